@@ -1,0 +1,54 @@
+# The Windows side of the build: the executable, the Win32 layer, and every test that runs
+# under Wine.
+
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
+                        WINVER=0x0A00)
+# Static runtime: the exe runs on a bare Windows without MinGW DLLs beside it.
+add_link_options(-static -static-libgcc -static-libstdc++
+                 -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+
+set(hushwell_system_libraries user32 gdi32 shell32 comctl32 advapi32 ole32 uuid)
+
+add_library(hushwell_win32 STATIC ${hushwell_win32_sources})
+target_link_libraries(hushwell_win32 PUBLIC hushwell_core ${hushwell_system_libraries})
+hushwell_warnings(hushwell_win32)
+
+add_executable(Hushwell WIN32 src/main/entry_win32.cpp resources/hushwell.rc)
+target_link_libraries(Hushwell PRIVATE hushwell_win32)
+target_link_options(Hushwell PRIVATE -municode -mwindows)
+set_target_properties(Hushwell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+hushwell_warnings(Hushwell)
+set_source_files_properties(resources/hushwell.rc PROPERTIES
+    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/hushwell.manifest;${CMAKE_SOURCE_DIR}/resources/hushwell.ico")
+
+# GoogleTest built from the Debian sources with this toolchain.
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Every test that runs a Windows program shares one Wine prefix per build, made once.
+set(HUSHWELL_UNIT_PREFIX ${CMAKE_BINARY_DIR}/wine/unit-prefix)
+add_test(NAME wine_unit_prefix
+         COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-prefix ${HUSHWELL_UNIT_PREFIX})
+set_tests_properties(wine_unit_prefix PROPERTIES FIXTURES_SETUP wine_unit)
+
+function(hushwell_wine_test name)
+    add_test(NAME ${name} COMMAND ${ARGN})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_unit
+                         ENVIRONMENT "WINEPREFIX=${HUSHWELL_UNIT_PREFIX}")
+endfunction()
+
+add_executable(hushwell_unit_tests ${unit_test_sources})
+target_link_libraries(hushwell_unit_tests PRIVATE hushwell_core gtest gtest_main)
+hushwell_warnings(hushwell_unit_tests)
+hushwell_wine_test(unit_tests hushwell_unit_tests)
+
+file(GLOB win32_test_sources CONFIGURE_DEPENDS tests/win32/*.cpp)
+if(win32_test_sources)
+    add_executable(hushwell_win32_tests ${win32_test_sources})
+    target_link_libraries(hushwell_win32_tests PRIVATE hushwell_win32 gtest gtest_main)
+    hushwell_warnings(hushwell_win32_tests)
+    hushwell_wine_test(win32_tests hushwell_win32_tests)
+endif()
+
+include(${CMAKE_SOURCE_DIR}/tests/e2e/e2e.cmake OPTIONAL)

@@ -1,0 +1,29 @@
+#pragma once
+// Looking up texts in the current interface language and filling their placeholders.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "i18n/catalogues.h"
+
+namespace hushwell {
+
+using TemplateArgument = std::pair<std::string_view, std::string_view>;
+
+// Replaces every "{name}" of each argument in turn; text inserted by an earlier argument
+// is seen by later ones. Unknown placeholders stay, there is no escaping.
+std::string fill_template(std::string_view text, std::initializer_list<TemplateArgument> arguments);
+
+// The entry of the current language's catalogue (fixing the language on first use).
+std::string_view message_text(MessageKey key);
+std::string_view message_text(Language language, MessageKey key);
+
+// message_text(key) with {app} filled by the product name of the same catalogue, then
+// `arguments` in their order.
+std::string format_message(MessageKey key, std::initializer_list<TemplateArgument> arguments = {});
+std::string format_message(Language language, MessageKey key,
+                           std::initializer_list<TemplateArgument> arguments = {});
+
+}  // namespace hushwell

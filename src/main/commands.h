@@ -1,0 +1,29 @@
+#pragma once
+// Command mode: one command chosen by the first argument, its output printed line by line.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "main/command_line.h"
+
+namespace hushwell {
+
+// What the commands need from the system; the Win32 layer fills it in, tests fake it.
+struct CommandPlatform {
+    std::function<void(std::string_view)> print_line;
+};
+
+enum ExitCode : int {
+    kExitSuccess = 0,
+    kExitFailure = 1,
+};
+
+// "Error: " in the current language, then the text.
+void print_error(const CommandPlatform& platform, std::string_view text);
+void print_help(const CommandPlatform& platform);
+std::string version_text();
+
+int run_command(const Arguments& arguments, const CommandPlatform& platform);
+
+}  // namespace hushwell

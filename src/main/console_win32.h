@@ -1,0 +1,12 @@
+#pragma once
+// Command-mode output: everything goes to standard output, UTF-16 to a console and
+// code-page bytes (UTF-8 without a console) to files and pipes.
+
+#include <string_view>
+
+namespace hushwell {
+
+void attach_console();
+void print_line(std::string_view text);
+
+}  // namespace hushwell
