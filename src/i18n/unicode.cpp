@@ -108,6 +108,8 @@ void append_utf16(std::u16string& out, char32_t c) {
 // Start of the code point that ends at `end`, or `end` itself when the bytes before it do
 // not end in a well-formed sequence. No lead byte can belong to an earlier sequence, so
 // decoding forward from the nearest one finds the same boundaries as decoding from `begin`.
+// Landing on a continuation byte (five in a row, or `begin`) decodes as U+FFFD, which the
+// caller treats like any other character that is not white space.
 std::size_t previous_code_point(std::string_view text, std::size_t begin, std::size_t end,
                                 char32_t& c) {
     std::size_t start = end;
@@ -115,7 +117,6 @@ std::size_t previous_code_point(std::string_view text, std::size_t begin, std::s
         --start;
         if (!is_continuation(static_cast<unsigned char>(text[start]))) break;
     }
-    if (start == end || is_continuation(static_cast<unsigned char>(text[start]))) return end;
     std::size_t pos = start;
     c = decode_utf8(text.substr(0, end), pos);
     return pos == end ? start : end;

@@ -1,0 +1,18 @@
+#pragma once
+// What a break or bedtime screen is, and why it ended.
+
+#include <cstdint>
+
+namespace hushwell {
+
+enum class OverlayKind : std::uint8_t { Break, Bedtime };
+
+enum class CloseReason : std::uint8_t {
+    Hotkey = 0,           // bedtime screen closed by its hotkey
+    AutoHideOrEnded = 1,  // bedtime auto-hide elapsed, or a break's countdown ended
+    Disabled = 2,         // bedtime switched off in the settings meanwhile
+    Stopped = 3,          // the stop flag was set
+    Error = 4,            // not shown: no window, or no screen slot in time
+};
+
+}  // namespace hushwell
