@@ -1,0 +1,18 @@
+# Installs the Debian/Ubuntu packages named as arguments that are not installed yet.
+ensure_packages() {
+    missing=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+            missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    $sudo_cmd apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends $missing
+}
+
+build_packages="cmake make g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-tools"
+wine_packages="wine wine64 xvfb xdotool imagemagick x11-utils python3"
