@@ -18,37 +18,56 @@ target_link_libraries(Hushwell PRIVATE hushwell_win32)
 target_link_options(Hushwell PRIVATE -municode -mwindows)
 set_target_properties(Hushwell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 hushwell_warnings(Hushwell)
+include(${CMAKE_SOURCE_DIR}/cmake/dialogs.cmake OPTIONAL)
 set_source_files_properties(resources/hushwell.rc PROPERTIES
     OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/hushwell.manifest;${CMAKE_SOURCE_DIR}/resources/hushwell.ico")
 
-# GoogleTest built from the Debian sources with this toolchain.
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# GoogleTest: built from the Debian sources with this toolchain when cross-compiling, or
+# an installed package on Windows (MSYS2).
+set(HUSHWELL_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build")
+if(EXISTS ${HUSHWELL_GTEST_SOURCE}/CMakeLists.txt)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${HUSHWELL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set(hushwell_gtest gtest gtest_main)
+else()
+    find_package(GTest)
+    if(NOT GTest_FOUND)
+        message(STATUS "GoogleTest not found: building Hushwell.exe only")
+        return()
+    endif()
+    set(hushwell_gtest GTest::gtest GTest::gtest_main)
+endif()
 
-# Every test that runs a Windows program shares one Wine prefix per build, made once.
+# Under Wine, every test that runs a Windows program shares one prefix per build, made once.
 set(HUSHWELL_UNIT_PREFIX ${CMAKE_BINARY_DIR}/wine/unit-prefix)
-add_test(NAME wine_unit_prefix
-         COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-prefix ${HUSHWELL_UNIT_PREFIX})
-set_tests_properties(wine_unit_prefix PROPERTIES FIXTURES_SETUP wine_unit)
+if(CMAKE_CROSSCOMPILING)
+    add_test(NAME wine_unit_prefix
+             COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-prefix ${HUSHWELL_UNIT_PREFIX})
+    set_tests_properties(wine_unit_prefix PROPERTIES FIXTURES_SETUP wine_unit)
+endif()
 
 function(hushwell_wine_test name)
     add_test(NAME ${name} COMMAND ${ARGN})
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_unit
-                         ENVIRONMENT "WINEPREFIX=${HUSHWELL_UNIT_PREFIX}")
+    if(CMAKE_CROSSCOMPILING)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_unit
+                             ENVIRONMENT "WINEPREFIX=${HUSHWELL_UNIT_PREFIX}")
+    endif()
 endfunction()
 
 add_executable(hushwell_unit_tests ${unit_test_sources})
-target_link_libraries(hushwell_unit_tests PRIVATE hushwell_core gtest gtest_main)
+target_link_libraries(hushwell_unit_tests PRIVATE hushwell_core ${hushwell_gtest})
 hushwell_warnings(hushwell_unit_tests)
 hushwell_wine_test(unit_tests hushwell_unit_tests)
 
 file(GLOB win32_test_sources CONFIGURE_DEPENDS tests/win32/*.cpp)
 if(win32_test_sources)
     add_executable(hushwell_win32_tests ${win32_test_sources})
-    target_link_libraries(hushwell_win32_tests PRIVATE hushwell_win32 gtest gtest_main)
+    target_link_libraries(hushwell_win32_tests PRIVATE hushwell_win32 ${hushwell_gtest})
     hushwell_warnings(hushwell_win32_tests)
     hushwell_wine_test(win32_tests hushwell_win32_tests)
 endif()
 
-include(${CMAKE_SOURCE_DIR}/tests/e2e/e2e.cmake OPTIONAL)
+if(CMAKE_CROSSCOMPILING)
+    include(${CMAKE_SOURCE_DIR}/tests/e2e/e2e.cmake OPTIONAL)
+endif()

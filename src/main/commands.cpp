@@ -45,6 +45,8 @@ int run_command(const Arguments& arguments, const CommandPlatform& platform) {
         platform.print_line(version_text());
         return kExitSuccess;
     }
+    if (command == "--check") return platform.run_check();
+    if (command == "--make-portable") return platform.run_make_portable();
     return run_unknown_argument(command, platform);
 }
 

@@ -12,6 +12,9 @@ namespace hushwell {
 // What the commands need from the system; the Win32 layer fills it in, tests fake it.
 struct CommandPlatform {
     std::function<void(std::string_view)> print_line;
+    // The commands with a platform of their own (--check, --make-portable), ready to run.
+    std::function<int()> run_check;
+    std::function<int()> run_make_portable;
 };
 
 enum ExitCode : int {

@@ -21,10 +21,13 @@ protected:
     int run_with(const Arguments& arguments) {
         CommandPlatform platform;
         platform.print_line = [this](std::string_view line) { lines.emplace_back(line); };
+        platform.run_check = [this] { return ran.emplace_back("check"), 0; };
+        platform.run_make_portable = [this] { return ran.emplace_back("portable"), 1; };
         return run_command(arguments, platform);
     }
 
     std::vector<std::string> lines;
+    std::vector<std::string> ran;
 };
 
 const std::vector<std::string> kEnglishHelp = {
@@ -60,6 +63,15 @@ TEST_F(CommandTest, UnknownArgumentsAreNamedExactlyThenHelp) {
         EXPECT_EQ(lines[0], "Unknown argument: " + arg);
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), kEnglishHelp);
     }
+}
+
+TEST_F(CommandTest, CheckAndMakePortableRunWithTheirExitCodes) {
+    EXPECT_EQ(run({"--check", "ignored"}), 0);
+    EXPECT_EQ(run({"--make-portable"}), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"check", "portable"}));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(run({"--Check"}), kExitFailure);
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 TEST_F(CommandTest, ArgumentThatIsNotValidUnicodeIsUnknown) {

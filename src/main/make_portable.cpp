@@ -1,0 +1,43 @@
+#include "main/make_portable.h"
+
+#include "config/settings_paths.h"
+#include "i18n/messages.h"
+#include "main/commands.h"
+
+namespace hushwell {
+namespace {
+
+int fail(const PortablePlatform& platform, std::string_view text) {
+    platform.print_line(format_message(MessageKey::CliError, {{"message", text}}));
+    return kExitFailure;
+}
+
+}  // namespace
+
+int run_make_portable(const PortablePlatform& platform) {
+    const std::string folder = platform.exe_folder();
+    const std::string marker = join_path(folder, kPortableMarkerName);
+    if (platform.path_kind(marker) == PathKind::Missing) {
+        if (const auto written = platform.write_new_file(marker, kPortableMarkerText); !written) {
+            return fail(platform, format_message(MessageKey::PortableCreateFailed,
+                                                 {{"path", marker}, {"e", written.error()}}));
+        }
+    }
+
+    const std::string target = join_path(folder, kSettingsFileName);
+    // The user-mode settings path, computed directly: with the marker in place, the
+    // settings path already names the target.
+    const std::string source =
+        settings_path_for(folder, /*portable=*/false, platform.environment("LOCALAPPDATA"));
+    if (platform.path_kind(target) == PathKind::Missing && platform.path_kind(source) == PathKind::File) {
+        if (const auto copied = platform.copy_file(source, target); !copied) {
+            return fail(platform, format_message(MessageKey::PortableCopyFailed, {{"e", copied.error()}}));
+        }
+        platform.print_line(format_message(MessageKey::PortableCopied, {{"path", source}}));
+    }
+    platform.print_line(format_message(MessageKey::PortableEnabled, {{"path", target}}));
+    platform.print_line(message_text(MessageKey::PortableDone));
+    return kExitSuccess;
+}
+
+}  // namespace hushwell

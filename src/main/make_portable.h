@@ -1,0 +1,30 @@
+#pragma once
+// --make-portable: the marker file beside the executable, and a first copy of the user's
+// settings next to it. Never overwrites, never deletes, safe to repeat.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace hushwell {
+
+enum class PathKind { Missing, File, Folder };
+
+struct PortablePlatform {
+    std::function<void(std::string_view)> print_line;
+    std::function<std::string()> exe_folder;
+    std::function<std::optional<std::string>(const char* name)> environment;
+    std::function<PathKind(const std::string&)> path_kind;  // Missing when unreadable
+    // Creates or empties the file and writes the bytes; the error is the system's text.
+    std::function<Status(const std::string& path, std::string_view bytes)> write_new_file;
+    std::function<Status(const std::string& from, const std::string& to)> copy_file;
+};
+
+inline constexpr std::string_view kPortableMarkerText = "portable\r\n";
+
+int run_make_portable(const PortablePlatform& platform);
+
+}  // namespace hushwell
