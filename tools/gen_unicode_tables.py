@@ -248,6 +248,7 @@ def render_source(version, white_space, upper, lower):
     white_rows = [f"{{{hex_cp(first)}, {hex_cp(last)}}}" for first, last in white_space]
     parts = [
         header_banner(version),
+        "// clang-format off\n",
         '\n#include "i18n/unicode_tables.h"\n\n',
         "namespace hushwell::unicode_tables {\n\n",
         "namespace {\n\n",

@@ -39,8 +39,7 @@ LeadInfo lead_info(unsigned char lead) {
 }
 
 // The last run whose first code point is not above c, if c lies on it.
-const unicode_tables::CaseRun* find_run(std::span<const unicode_tables::CaseRun> runs,
-                                        char32_t c) {
+const unicode_tables::CaseRun* find_run(std::span<const unicode_tables::CaseRun> runs, char32_t c) {
     auto it = std::upper_bound(runs.begin(), runs.end(), c,
                                [](char32_t value, const auto& run) { return value < run.first; });
     if (it == runs.begin()) return nullptr;
@@ -49,10 +48,11 @@ const unicode_tables::CaseRun* find_run(std::span<const unicode_tables::CaseRun>
     return &run;
 }
 
-const unicode_tables::SpecialCase* find_special(
-    std::span<const unicode_tables::SpecialCase> table, char32_t c) {
-    auto it = std::lower_bound(table.begin(), table.end(), c,
-                               [](const auto& entry, char32_t value) { return entry.code < value; });
+const unicode_tables::SpecialCase* find_special(std::span<const unicode_tables::SpecialCase> table,
+                                                char32_t c) {
+    auto it =
+        std::lower_bound(table.begin(), table.end(), c,
+                         [](const auto& entry, char32_t value) { return entry.code < value; });
     if (it == table.end() || it->code != c) return nullptr;
     return &*it;
 }
@@ -105,11 +105,11 @@ void append_utf16(std::u16string& out, char32_t c) {
     out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
 }
 
-// Start of the code point that ends at `end`, or `end` itself when the bytes before it do
-// not end in a well-formed sequence. No lead byte can belong to an earlier sequence, so
-// decoding forward from the nearest one finds the same boundaries as decoding from `begin`.
-// Landing on a continuation byte (five in a row, or `begin`) decodes as U+FFFD, which the
-// caller treats like any other character that is not white space.
+// Start of the code point that ends at `end`, which is stored in `c`; `end` itself when the
+// bytes before it are not one complete sequence. No lead byte can belong to an earlier
+// sequence, so decoding forward from the nearest one finds the same boundaries as decoding
+// from `begin`. Stopping on a continuation byte (four in a row, or one at `begin`) decodes
+// as U+FFFD, which the caller treats like any other character that is not white space.
 std::size_t previous_code_point(std::string_view text, std::size_t begin, std::size_t end,
                                 char32_t& c) {
     std::size_t start = end;
@@ -126,8 +126,9 @@ std::size_t previous_code_point(std::string_view text, std::size_t begin, std::s
 
 bool is_white_space(char32_t c) {
     const auto ranges = unicode_tables::kWhiteSpace;
-    auto it = std::upper_bound(ranges.begin(), ranges.end(), c,
-                               [](char32_t value, const auto& range) { return value < range.first; });
+    auto it =
+        std::upper_bound(ranges.begin(), ranges.end(), c,
+                         [](char32_t value, const auto& range) { return value < range.first; });
     return it != ranges.begin() && c <= (it - 1)->last;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ struct TrimCase {
     std::string expected;
 };
 
+void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.name; }
+
 class TrimText : public ::testing::TestWithParam<TrimCase> {};
 
 TEST_P(TrimText, KeepsEverythingBetweenTheOuterWhiteSpace) {
@@ -84,8 +87,7 @@ TEST_P(TrimText, KeepsEverythingBetweenTheOuterWhiteSpace) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrimText,
     ::testing::Values(
-        TrimCase{"Empty", "", ""},
-        TrimCase{"NothingToTrim", "9:00", "9:00"},
+        TrimCase{"Empty", "", ""}, TrimCase{"NothingToTrim", "9:00", "9:00"},
         TrimCase{"MixedKinds", utf8(U"\u3000\t \u00A0 9:00 - 10:00\u2029\r\n\u205F"),
                  "9:00 - 10:00"},
         TrimCase{"AllWhiteSpaceMixed", utf8(U" \u0085\u2028\u3000\u1680\t"), ""},
@@ -112,6 +114,8 @@ struct CaseMapping {
     std::u32string lower;
 };
 
+void PrintTo(const CaseMapping& c, std::ostream* os) { *os << c.name; }
+
 class FullCaseMapping : public ::testing::TestWithParam<CaseMapping> {};
 
 TEST_P(FullCaseMapping, UpperAndLower) {
@@ -127,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         CaseMapping{"Ascii", U"Ctrl+Shift+q @[`{ 09", U"CTRL+SHIFT+Q @[`{ 09",
                     U"ctrl+shift+q @[`{ 09"},
         CaseMapping{"LatinOne", U"Àéÿ×÷", U"ÀÉŸ×÷", U"àéÿ×÷"},
+        // Latin Extended-A alternates capital and small letters, which the tables hold as
+        // runs with a stride of two.
+        CaseMapping{"LatinExtendedPairs", U"Zażółć GĘŚLĄ", U"ZAŻÓŁĆ GĘŚLĄ", U"zażółć gęślą"},
         CaseMapping{"SharpS", U"straße", U"STRASSE", U"straße"},
         CaseMapping{"CapitalSharpS", U"\u1E9E", U"\u1E9E", U"ß"},
         CaseMapping{"LigatureFi", U"\uFB01", U"FI", U"\uFB01"},
@@ -153,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                     U"\U00010428\U00010428"},
         CaseMapping{"AdlamOutsideBmp", U"\U0001E900\U0001E922", U"\U0001E900\U0001E900",
                     U"\U0001E922\U0001E922"},
-        CaseMapping{"WithoutMapping", U"日本語 ۱۲ ª \U0001F600 \u0307", U"日本語 ۱۲ ª \U0001F600 \u0307",
-                    U"日本語 ۱۲ ª \U0001F600 \u0307"}),
+        CaseMapping{"WithoutMapping", U"日本語 ۱۲ ª \U0001F600 \u0307",
+                    U"日本語 ۱۲ ª \U0001F600 \u0307", U"日本語 ۱۲ ª \U0001F600 \u0307"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FullCaseMapping, MalformedInputBecomesReplacementCharacters) {
-    EXPECT_EQ(to_upper_full("a\xFF" "b\xE2\x82"), utf8(U"A\uFFFDB\uFFFD"));
-    EXPECT_EQ(to_lower_full("A\xED\xA0\x80" "B"), utf8(U"a\uFFFD\uFFFD\uFFFDb"));
+    EXPECT_EQ(to_upper_full("a\xFFz\xE2\x82"), utf8(U"A\uFFFDZ\uFFFD"));
+    EXPECT_EQ(to_lower_full("A\xED\xA0\x80Z"), utf8(U"a\uFFFD\uFFFD\uFFFDz"));
 }
 
 TEST(FullCaseMapping, AsciiShortcutAgreesWithCLocale) {
@@ -177,6 +184,8 @@ struct KnownEncoding {
     std::string utf8;
     std::u16string utf16;
 };
+
+void PrintTo(const KnownEncoding& e, std::ostream* os) { *os << label(e.code_point); }
 
 class UtfKnownEncodings : public ::testing::TestWithParam<KnownEncoding> {};
 
@@ -230,8 +239,8 @@ TEST(UtfConversion, MixedTextRoundTrips) {
 }
 
 TEST(UtfConversion, CodePointsThatCannotBeEncodedBecomeReplacementCharacter) {
-    for (char32_t c : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000},
-                       char32_t{0xFFFFFFFF}}) {
+    for (char32_t c :
+         {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}, char32_t{0xFFFFFFFF}}) {
         std::string out = "x";
         append_utf8(out, c);
         EXPECT_EQ(out, "x\xEF\xBF\xBD") << label(c);
@@ -245,6 +254,8 @@ struct Utf16Case {
     bool valid;
 };
 
+void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.name; }
+
 class Utf16ToUtf8 : public ::testing::TestWithParam<Utf16Case> {};
 
 TEST_P(Utf16ToUtf8, UnpairedSurrogatesBecomeReplacementCharacters) {
@@ -255,16 +266,15 @@ TEST_P(Utf16ToUtf8, UnpairedSurrogatesBecomeReplacementCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf16ToUtf8,
-    ::testing::Values(
-        Utf16Case{"Empty", u"", U"", true},
-        Utf16Case{"Bmp", u"a\u00E9\u20AC\uFFFD", U"a\u00E9\u20AC\uFFFD", true},
-        Utf16Case{"Pair", u"\xD801\xDC00", U"\U00010400", true},
-        Utf16Case{"HighAtEnd", u"ab\xD83D", U"ab\uFFFD", false},
-        Utf16Case{"HighBeforeBmp", u"\xD83Dx", U"\uFFFDx", false},
-        Utf16Case{"LoneLow", u"x\xDE00y", U"x\uFFFDy", false},
-        Utf16Case{"LowThenHigh", u"\xDE00\xD83D", U"\uFFFD\uFFFD", false},
-        Utf16Case{"HighHighLow", u"\xD83D\xD83D\xDE00", U"\uFFFD\U0001F600", false},
-        Utf16Case{"PairLowLow", u"\xD83D\xDE00\xDE00", U"\U0001F600\uFFFD", false}),
+    ::testing::Values(Utf16Case{"Empty", u"", U"", true},
+                      Utf16Case{"Bmp", u"a\u00E9\u20AC\uFFFD", U"a\u00E9\u20AC\uFFFD", true},
+                      Utf16Case{"Pair", u"\xD801\xDC00", U"\U00010400", true},
+                      Utf16Case{"HighAtEnd", u"ab\xD83D", U"ab\uFFFD", false},
+                      Utf16Case{"HighBeforeBmp", u"\xD83Dx", U"\uFFFDx", false},
+                      Utf16Case{"LoneLow", u"x\xDE00y", U"x\uFFFDy", false},
+                      Utf16Case{"LowThenHigh", u"\xDE00\xD83D", U"\uFFFD\uFFFD", false},
+                      Utf16Case{"HighHighLow", u"\xD83D\xD83D\xDE00", U"\uFFFD\U0001F600", false},
+                      Utf16Case{"PairLowLow", u"\xD83D\xDE00\xDE00", U"\U0001F600\uFFFD", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MalformedUtf8 {
@@ -272,6 +282,8 @@ struct MalformedUtf8 {
     std::string input;
     std::u32string expected;
 };
+
+void PrintTo(const MalformedUtf8& c, std::ostream* os) { *os << c.name; }
 
 class MalformedUtf8Decoding : public ::testing::TestWithParam<MalformedUtf8> {};
 
@@ -296,8 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The worked example of the Unicode Standard, chapter 3 (U+FFFD substitution).
         MalformedUtf8{"StandardExample", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
                       U"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
-        MalformedUtf8{"LoneContinuation", "a\x80" "b", U"a\uFFFDb"},
-        MalformedUtf8{"InvalidLeadBytes", "\xC0\xC1\xF5\xFE\xFF", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        MalformedUtf8{"LoneContinuation", "a\x80z", U"a\uFFFDz"},
+        MalformedUtf8{"InvalidLeadBytes", "\xC0\xC1\xF5\xFE\xFF",
+                      U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
         MalformedUtf8{"OverlongTwoBytes", "\xC0\xAF", U"\uFFFD\uFFFD"},
         MalformedUtf8{"OverlongThreeBytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
         MalformedUtf8{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
