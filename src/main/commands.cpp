@@ -45,6 +45,10 @@ int run_command(const Arguments& arguments, const CommandPlatform& platform) {
         platform.print_line(version_text());
         return kExitSuccess;
     }
+    if (command == "--break" || command == "--bedtime") {
+        const std::vector<std::string> further(arguments.texts.begin() + 1, arguments.texts.end());
+        return command == "--break" ? platform.run_break(further) : platform.run_bedtime(further);
+    }
     if (command == "--check") return platform.run_check();
     if (command == "--make-portable") return platform.run_make_portable();
     return run_unknown_argument(command, platform);

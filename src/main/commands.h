@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main/command_line.h"
 
@@ -15,6 +16,9 @@ struct CommandPlatform {
     // The commands with a platform of their own (--check, --make-portable), ready to run.
     std::function<int()> run_check;
     std::function<int()> run_make_portable;
+    // The test screens, given the arguments after their command word.
+    std::function<int(const std::vector<std::string>&)> run_break;
+    std::function<int(const std::vector<std::string>&)> run_bedtime;
 };
 
 enum ExitCode : int {

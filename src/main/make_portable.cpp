@@ -17,7 +17,7 @@ int fail(const PortablePlatform& platform, std::string_view text) {
 int run_make_portable(const PortablePlatform& platform) {
     const std::string folder = platform.exe_folder();
     const std::string marker = join_path(folder, kPortableMarkerName);
-    if (platform.path_kind(marker) == PathKind::Missing) {
+    if (!platform.path_exists(marker)) {
         if (const auto written = platform.write_new_file(marker, kPortableMarkerText); !written) {
             return fail(platform, format_message(MessageKey::PortableCreateFailed,
                                                  {{"path", marker}, {"e", written.error()}}));
@@ -29,7 +29,7 @@ int run_make_portable(const PortablePlatform& platform) {
     // settings path already names the target.
     const std::string source =
         settings_path_for(folder, /*portable=*/false, platform.environment("LOCALAPPDATA"));
-    if (platform.path_kind(target) == PathKind::Missing && platform.path_kind(source) == PathKind::File) {
+    if (!platform.path_exists(target) && platform.is_file(source)) {
         if (const auto copied = platform.copy_file(source, target); !copied) {
             return fail(platform, format_message(MessageKey::PortableCopyFailed, {{"e", copied.error()}}));
         }

@@ -11,13 +11,13 @@
 
 namespace hushwell {
 
-enum class PathKind { Missing, File, Folder };
-
 struct PortablePlatform {
     std::function<void(std::string_view)> print_line;
     std::function<std::string()> exe_folder;
     std::function<std::optional<std::string>(const char* name)> environment;
-    std::function<PathKind(const std::string&)> path_kind;  // Missing when unreadable
+    // Whether the path's attributes can be read at all, and whether it is a regular file.
+    std::function<bool(const std::string&)> path_exists;
+    std::function<bool(const std::string&)> is_file;
     // Creates or empties the file and writes the bytes; the error is the system's text.
     std::function<Status(const std::string& path, std::string_view bytes)> write_new_file;
     std::function<Status(const std::string& from, const std::string& to)> copy_file;

@@ -23,6 +23,14 @@ protected:
         platform.print_line = [this](std::string_view line) { lines.emplace_back(line); };
         platform.run_check = [this] { return ran.emplace_back("check"), 0; };
         platform.run_make_portable = [this] { return ran.emplace_back("portable"), 1; };
+        platform.run_break = [this](const std::vector<std::string>& further) {
+            ran.push_back("break " + std::to_string(further.size()));
+            return 0;
+        };
+        platform.run_bedtime = [this](const std::vector<std::string>& further) {
+            ran.push_back("bedtime " + (further.empty() ? std::string() : further[0]));
+            return 1;
+        };
         return run_command(arguments, platform);
     }
 
@@ -72,6 +80,13 @@ TEST_F(CommandTest, CheckAndMakePortableRunWithTheirExitCodes) {
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(run({"--Check"}), kExitFailure);
     EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(CommandTest, ScreenCommandsGetTheFurtherArguments) {
+    EXPECT_EQ(run({"--break"}), 0);
+    EXPECT_EQ(run({"--break", "1", "2"}), 0);
+    EXPECT_EQ(run({"--bedtime", "30"}), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"break 0", "break 2", "bedtime 30"}));
 }
 
 TEST_F(CommandTest, ArgumentThatIsNotValidUnicodeIsUnknown) {

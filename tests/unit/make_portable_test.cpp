@@ -23,10 +23,10 @@ protected:
             if (std::string(name) == "LOCALAPPDATA") return local_app_data;
             return std::nullopt;
         };
-        platform.path_kind = [this](const std::string& path) {
-            if (folders.count(path)) return PathKind::Folder;
-            return files.count(path) ? PathKind::File : PathKind::Missing;
+        platform.path_exists = [this](const std::string& path) {
+            return folders.count(path) + files.count(path) > 0;
         };
+        platform.is_file = [this](const std::string& path) { return files.count(path) > 0; };
         platform.write_new_file = [this](const std::string& path, std::string_view bytes) -> Status {
             if (write_error) return Error{*write_error};
             files[path] = std::string(bytes);
@@ -75,6 +75,18 @@ TEST_F(MakePortable, ExistingMarkerIsLeftAlone) {
     files["C:\\App\\portable.txt"] = "mine";
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(files.at("C:\\App\\portable.txt"), "mine");
+    // A folder of that name is left alone too (and does not make the program portable).
+    files.clear();
+    folders.insert("C:\\App\\portable.txt");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(files.count("C:\\App\\portable.txt"), 0u);
+}
+
+TEST_F(MakePortable, ExistingTargetIsNeverOverwritten) {
+    files[user_file] = "{user}";
+    folders.insert("C:\\App\\config.json");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(files.count("C:\\App\\config.json"), 0u);
 }
 
 TEST_F(MakePortable, WithoutLocalAppDataTheSourceIsBesideTheProgram) {

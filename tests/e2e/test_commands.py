@@ -1,0 +1,191 @@
+"""--check, --make-portable and the start-with-Windows registration as a user at a prompt
+sees them: the report lines, the error lines, the files and registry values left behind."""
+
+import json
+import os
+
+import harness
+from harness import formatted, message, output_of
+
+RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+
+
+def default_report(settings_path, kind, program_folder, startup="CheckDisabled",
+                   width=1280, height=800):
+    """The ten English report lines of the default settings."""
+    return [
+        "Hushwell 1.0.0",
+        formatted("en", "CheckProgramFolder", ("path", program_folder)),
+        formatted("en", "CheckSettingsFile", ("path", settings_path),
+                  ("kind", message("en", kind))),
+        formatted("en", "CheckStartup", ("state", message("en", startup))),
+        formatted("en", "CheckScreen", ("w", str(width)), ("h", str(height))),
+        "Breaks:          every 45 min, 90 s long, 10 s fade-in",
+        "Blackout windows: 16:55-17:30",
+        "Bedtime screen:  at 23:00, 60 s fade-in, no auto-hide, repeat every 15 min until 03:00",
+        "Hotkey:          Ctrl + Shift + Q",
+        message("en", "CheckOk"),
+    ]
+
+
+class CheckCommandTest(harness.WineTestCase):
+    def user_settings_path(self):
+        user = harness.prefix_user(self.wine.prefix)
+        return "C:\\users\\%s\\AppData\\Local\\Hushwell\\config.json" % user
+
+    def test_no_settings_file_reports_the_defaults(self):
+        result = self.wine.run("--check")
+        self.assertEqual(result.exit_code, 0)
+        self.assertEqual(result.stdout, output_of(default_report(
+            self.user_settings_path(), "CheckKindDefaults", harness.windows_path(self.wine.exe_dir))))
+
+    def test_each_kind_of_fault_is_one_error_line(self):
+        window_list = ["0%d:00-0%d:30" % (i % 10, i % 10) for i in range(17)]
+        cases = [
+            ("{", "Invalid config.json: EOF while parsing an object at line 1 column 1"),
+            ('{\n  "break_enabled": tru\n}', "Invalid config.json: expected ident at line 2 column 23"),
+            ('{"a": 1,}', "Invalid config.json: trailing comma at line 1 column 9"),
+            ("", "Invalid config.json: EOF while parsing a value at line 1 column 0"),
+            ("[]", message("en", "ConfigNotObject")),
+            ({"break_enable": True}, message("en", "ConfigUnknownKeys")),
+            ({"break_enabled": 1}, "Parameter break_enabled must be true or false."),
+            ({"break_interval_minutes": 45.0},
+             "Parameter break_interval_minutes must be an integer from 1 to 480."),
+            ({"bedtime_reshow_until_hour": 24},
+             "Parameter bedtime_reshow_until_hour must be an integer from 0 to 23."),
+            ({"break_fade_in_seconds": 120.5},
+             "Parameter break_fade_in_seconds must be a number from 0 to 120."),
+            ({"break_blackout_windows": "16:55-17:30"}, message("en", "ParamWindowsNotList")),
+            ({"break_blackout_windows": ["16:55-16:55"]},
+             "Parameter break_blackout_windows: Blackout window \u201c16:55-16:55\u201d: "
+             "start and end must differ."),
+            ({"bedtime_time": "25:00"},
+             "Parameter bedtime_time: \u201c25:00\u201d: hours must be 00\u201323, minutes 00\u201359."),
+            ({"bedtime_hotkey": "Q"}, message("en", "HotkeyNoModifier")),
+            ({"language": "xx"}, formatted("en", "LanguageUnknown", ("value", "xx"))),
+            ({"break_blackout_windows": window_list},
+             formatted("en", "TooManyWindows", ("max", "16"))),
+        ]
+        for content, error in cases:
+            with self.subTest(content=content):
+                self.wine.write_config(content)
+                result = self.wine.run("--check")
+                self.assertEqual(result.stdout, output_of(["Error: " + error]))
+                self.assertEqual(result.exit_code, 1)
+
+    def test_settings_variants(self):
+        self.wine.write_config({"break_enabled": False, "break_blackout_windows": [],
+                                "bedtime_reshow_until_hour": 7, "bedtime_reshow_minutes": 20,
+                                "bedtime_auto_hide_seconds": 300, "break_fade_in_seconds": 2.5})
+        lines = self.wine.run("--check").text.splitlines()
+        self.assertEqual(lines[2], formatted("en", "CheckSettingsFile",
+                                             ("path", self.user_settings_path()),
+                                             ("kind", message("en", "CheckKindUser"))))
+        self.assertEqual(lines[5], "Breaks:          disabled")
+        self.assertEqual(lines[6], "Blackout windows: none")
+        self.assertEqual(lines[7], "Bedtime screen:  at 23:00, 60 s fade-in, auto-hide after 300 s, "
+                                   "repeat every 20 min until 07:00")
+
+        self.wine.write_config({"break_fade_in_seconds": 2.5})
+        lines = self.wine.run("--check").text.splitlines()
+        self.assertEqual(lines[5], "Breaks:          every 45 min, 90 s long, 2.5 s fade-in")
+
+    def test_program_folder_file_is_the_fallback_and_portable_mode_uses_it(self):
+        self.wine.write_config({"break_interval_minutes": 30}, folder=self.wine.exe_dir)
+        lines = self.wine.run("--check").text.splitlines()
+        # The report names the settings path, which has no file, and shows the fallback's values.
+        self.assertEqual(lines[2], formatted("en", "CheckSettingsFile",
+                                             ("path", self.user_settings_path()),
+                                             ("kind", message("en", "CheckKindDefaults"))))
+        self.assertEqual(lines[5], "Breaks:          every 30 min, 90 s long, 10 s fade-in")
+
+        with open(os.path.join(self.wine.exe_dir, "portable.txt"), "wb") as f:
+            f.write(b"portable\r\n")
+        lines = self.wine.run("--check").text.splitlines()
+        self.assertEqual(lines[2], formatted(
+            "en", "CheckSettingsFile",
+            ("path", harness.windows_path(self.wine.exe_dir) + "\\config.json"),
+            ("kind", message("en", "CheckKindPortable"))))
+
+    def test_german_settings_give_the_german_report(self):
+        self.wine.write_config({"language": "de"})
+        result = self.wine.run("--check")
+        self.assertEqual(result.exit_code, 0)
+        lines = result.text.splitlines()
+        self.assertEqual(len(lines), 10)
+        self.assertEqual(lines[9], message("de", "CheckOk"))
+        self.assertEqual(lines[3], formatted("de", "CheckStartup",
+                                             ("state", message("de", "CheckDisabled"))))
+
+
+class StartupRegistrationTest(harness.WineTestCase):
+    display = None
+
+    def check_startup_line(self):
+        return self.wine.run("--check").text.splitlines()[3]
+
+    def test_stored_values_as_the_check_reads_them(self):
+        exe = self.wine.exe_windows_path
+        enabled = formatted("en", "CheckStartup", ("state", message("en", "CheckEnabled")))
+        disabled = formatted("en", "CheckStartup", ("state", message("en", "CheckDisabled")))
+        cases = [
+            ("REG_SZ", '"%s"' % exe, enabled),
+            ("REG_SZ", exe, enabled),
+            ("REG_SZ", '"%s" --flag' % exe, enabled),
+            ("REG_SZ", "%s --flag" % exe, disabled),
+            ("REG_EXPAND_SZ", '"%s"' % exe, disabled),
+            ("REG_SZ", '""', disabled),
+            ("REG_SZ", '"%s"' % exe.replace("Hushwell.exe", "Moved.exe"), disabled),
+        ]
+        self.assertEqual(self.check_startup_line(), disabled)
+        for kind, data, expected in cases:
+            with self.subTest(kind=kind, data=data):
+                self.wine.reg_add(RUN_KEY, "Hushwell", data, kind=kind)
+                self.assertEqual(self.check_startup_line(), expected)
+
+
+class MakePortableTest(harness.WineTestCase):
+    display = None
+
+    def marker(self):
+        return os.path.join(self.wine.exe_dir, "portable.txt")
+
+    def done_lines(self):
+        target = harness.windows_path(self.wine.exe_dir) + "\\config.json"
+        return [formatted("en", "PortableEnabled", ("path", target)), message("en", "PortableDone")]
+
+    def test_without_user_settings_only_the_marker_is_written(self):
+        result = self.wine.run("--make-portable")
+        self.assertEqual(result.exit_code, 0)
+        self.assertEqual(result.stdout, output_of(self.done_lines()))
+        with open(self.marker(), "rb") as f:
+            self.assertEqual(f.read(), b"portable\r\n")
+        self.assertIsNone(self.wine.read_config(folder=self.wine.exe_dir))
+
+    def test_user_settings_are_copied_once_and_never_overwritten(self):
+        original = json.dumps({"break_interval_minutes": 30}).encode()
+        self.wine.write_config(original)
+        result = self.wine.run("--make-portable")
+        source = "C:\\users\\%s\\AppData\\Local\\Hushwell\\config.json" % harness.prefix_user(
+            self.wine.prefix)
+        self.assertEqual(result.stdout, output_of(
+            [formatted("en", "PortableCopied", ("path", source))] + self.done_lines()))
+        self.assertEqual(self.wine.read_config(folder=self.wine.exe_dir), original)
+
+        self.wine.write_config(b'{"break_interval_minutes": 60}')
+        again = self.wine.run("--make-portable")
+        self.assertEqual(again.stdout, output_of(self.done_lines()))
+        self.assertEqual(self.wine.read_config(folder=self.wine.exe_dir), original)
+
+    def test_marker_that_cannot_be_created_fails_with_its_message(self):
+        # A dangling link: its attributes cannot be read, and creating through it fails,
+        # as in a program folder the user may not write to (root would ignore permissions).
+        os.symlink("/nonexistent-hushwell/portable.txt", self.marker())
+        result = self.wine.run("--make-portable")
+        self.assertEqual(result.exit_code, 1)
+        prefix = "Error: " + formatted("en", "PortableCreateFailed",
+                                       ("path", harness.windows_path(self.wine.exe_dir) + "\\portable.txt"),
+                                       ("e", ""))
+        self.assertTrue(result.text.startswith(prefix), result.text)
+        self.assertIn("(os error ", result.text)
+        self.assertEqual(len(result.text.splitlines()), 1)
