@@ -16,7 +16,7 @@ namespace hushwell {
 namespace {
 
 CheckPlatform check_platform() {
-    const SettingsFileSystem& files = windows_settings_file_system();
+    const auto& files = windows_settings_file_system();
     CheckPlatform platform;
     platform.print_line = &print_line;
     platform.exe_folder = [] { return exe_folder(); };
@@ -41,7 +41,7 @@ Status copy_file_if_absent(const std::string& from, const std::string& to) {
 }
 
 PortablePlatform portable_platform() {
-    const SettingsFileSystem& files = windows_settings_file_system();
+    const auto& files = windows_settings_file_system();
     PortablePlatform platform;
     platform.print_line = &print_line;
     platform.exe_folder = [] { return exe_folder(); };

@@ -1,0 +1,733 @@
+"""End-to-end harness: the real Hushwell.exe under Wine, in a private world per test.
+
+A test class derives from WineTestCase. Before each test method it gets `self.wine`, a
+WineWorld of its own, torn down after the method:
+
+- its own Wine prefix, a hard-link copy of the template prefix that the ctest fixture
+  `e2e_template` builds once per run (`python3 harness.py make-template`); the registry
+  files are private copies, the crash dialog is off (a crash exits with code 5) and the
+  registry's virtual desktop is on;
+- its own HOME, its own `wineserver -p` (stopped with `wineserver -k` at the end) and,
+  unless the class sets `display = None`, its own Xvfb screen (`display = (1920, 1080)`
+  changes the size, default 1280x800) with the Wine desktop of the same size;
+- a writable copy of Hushwell.exe in a folder of its own: `exe_path` (Linux),
+  `exe_windows_path` (Z:\\...), `exe_dir`;
+- the settings folder `settings_dir` ($WINEPREFIX/drive_c/users/<user>/AppData/Local/
+  Hushwell; Wine ignores LOCALAPPDATA from Linux; `settings_windows_dir` is its C:\\ form)
+  with write_config / read_config, and the user name `user`;
+- run(args, env=...) -> Completed(exit_code, stdout bytes), stdout captured in a file;
+  run_piped(...) the same through a pipe; start(...) -> Background with wait() / stop();
+  run_program(path, args) for any other Windows program;
+- driver(...) runs hushwell_testdriver.exe and parses its JSON lines, with shortcuts
+  find_windows, window_info, children, post_message, ...;
+- reg_add / reg_query / reg_delete through `wine reg`;
+- screenshot(name) -> Screenshot (PNG from `import -window root`, pixel(x, y));
+  press_keys(...) and xdotool(...) on the test's display.
+
+Waiting is done by poll(condition, timeout), never by fixed sleeps. The catalogue texts
+are read from src/i18n/catalogue_<code>.cpp (catalogue, message, formatted, help_lines,
+output_of), so tests compare output with a language's catalogue without copying texts.
+
+Environment (set by tests/e2e/e2e.cmake): HUSHWELL_EXE, HUSHWELL_TESTDRIVER,
+HUSHWELL_SOURCE_DIR, HUSHWELL_E2E_DIR. HUSHWELL_E2E_KEEP=1 keeps each test's folder
+(prefix, outputs, screenshots) under $HUSHWELL_E2E_DIR/runs until the next run builds the
+template.
+"""
+
+import ctypes
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_DIR = os.environ.get("HUSHWELL_SOURCE_DIR", os.path.dirname(os.path.dirname(HERE)))
+BUILD_DIR = os.path.join(SOURCE_DIR, "build", "mingw")
+EXE = os.environ.get("HUSHWELL_EXE", os.path.join(BUILD_DIR, "Hushwell.exe"))
+TESTDRIVER = os.environ.get("HUSHWELL_TESTDRIVER",
+                            os.path.join(BUILD_DIR, "hushwell_testdriver.exe"))
+E2E_DIR = os.environ.get("HUSHWELL_E2E_DIR", os.path.join(os.path.dirname(EXE), "e2e"))
+TEMPLATE_DIR = os.path.join(E2E_DIR, "template")
+RUNS_DIR = os.path.join(E2E_DIR, "runs")
+
+TEMPLATE_SCREEN = (1280, 800)
+DEFAULT_LOCALE = "C.UTF-8"
+DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
+# Text files that Wine rewrites in place or that tests edit; everything else stays a hard
+# link to the template.
+PRIVATE_FILES = ("user.reg", "system.reg", "userdef.reg")
+# Holds the name of the wineserver's socket folder in /tmp; each copy makes its own.
+SERVER_DIR_FILE = "wineserver"
+STAMP_FILE = "hushwell-template.json"
+PR_SET_PDEATHSIG = 1
+
+WM_CLOSE = 0x0010
+
+TEMPLATE_REGISTRY = """REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]
+"Default"="{width}x{height}"
+""".format(width=TEMPLATE_SCREEN[0], height=TEMPLATE_SCREEN[1])
+
+
+def poll(condition, timeout=10.0, interval=0.05, message="condition"):
+    """Calls condition() until it returns a true value and returns that value; fails the
+    test when `timeout` seconds pass first."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise AssertionError("timed out after %.1f s waiting for %s" % (timeout, message))
+        time.sleep(interval)
+
+
+def windows_path(linux_path):
+    """The path as the program sees it: Wine maps / to Z:."""
+    return "Z:" + os.path.abspath(linux_path).replace("/", "\\")
+
+
+def base_environment():
+    """The caller's environment without anything that would make Wine or the locale
+    depend on the machine the tests run on."""
+    env = {key: value for key, value in os.environ.items()
+           if not key.startswith(("WINE", "LC_", "XDG_"))
+           and key not in ("DISPLAY", "LANG", "LANGUAGE", "XAUTHORITY")}
+    env["WINEDEBUG"] = "-all"
+    env["WINEDLLOVERRIDES"] = DLL_OVERRIDES
+    env["LC_ALL"] = DEFAULT_LOCALE
+    return env
+
+
+def wine_version():
+    return subprocess.run(["wine", "--version"], stdin=subprocess.DEVNULL,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def prefix_user(prefix):
+    """The Windows user name Wine made the profile for (the Linux user's name)."""
+    users = [name for name in os.listdir(os.path.join(prefix, "drive_c", "users"))
+             if name != "Public"]
+    if len(users) != 1:
+        raise RuntimeError("expected one user profile in %s, found %r" % (prefix, users))
+    return users[0]
+
+
+def replace_home_links(prefix):
+    """Wine links Desktop, Documents and the like to the Linux HOME; a test must never
+    reach outside its own folder through them."""
+    profile = os.path.join(prefix, "drive_c", "users", prefix_user(prefix))
+    for name in os.listdir(profile):
+        path = os.path.join(profile, name)
+        if os.path.islink(path):
+            os.unlink(path)
+            os.mkdir(path)
+
+
+def remove_server_dir(prefix):
+    """Removes the wineserver's socket folder in /tmp named by the prefix, once the
+    server has ended."""
+    marker = os.path.join(prefix, SERVER_DIR_FILE)
+    try:
+        with open(marker) as f:
+            name = f.read().strip()
+    except OSError:
+        return
+    if re.fullmatch(r"wine-[A-Za-z0-9]{6}", name):
+        shutil.rmtree(os.path.join("/tmp", name), ignore_errors=True)
+
+
+def _end_with_parent():
+    """Runs in a child before exec: a test killed by ctest's timeout takes its Xvfb along."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    except (OSError, AttributeError):
+        pass
+
+
+def stop_wineserver(env, timeout=20.0):
+    subprocess.run(["wineserver", "-k"], env=env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        subprocess.run(["wineserver", "-w"], env=env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def sweep_runs():
+    """Ends what tests of an earlier run left behind when they were killed (a timeout, an
+    interrupt): persistent wineservers outlive their test, and kept folders pile up."""
+    if not os.path.isdir(RUNS_DIR):
+        return
+    for name in os.listdir(RUNS_DIR):
+        root = os.path.join(RUNS_DIR, name)
+        prefix = os.path.join(root, "prefix")
+        if os.path.exists(os.path.join(prefix, SERVER_DIR_FILE)):
+            env = base_environment()
+            env.update(WINEPREFIX=prefix, HOME=os.path.join(root, "home"))
+            stop_wineserver(env, timeout=10)
+            remove_server_dir(prefix)
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def make_template(target=TEMPLATE_DIR):
+    """Builds the template prefix afresh: wineboot without a display, the registry
+    settings every test needs, then the server stopped so that the files are complete."""
+    started = time.monotonic()
+    sweep_runs()
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    work = "%s.tmp.%d" % (target, os.getpid())
+    home = work + "-home"
+    for path in (work, home):
+        shutil.rmtree(path, ignore_errors=True)
+    os.makedirs(home)
+    env = base_environment()
+    env.update(WINEPREFIX=work, HOME=home)
+    log_path = work + ".log"
+    with open(log_path, "wb") as log:
+        def step(*command):
+            result = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=log, timeout=180)
+            if result.returncode != 0:
+                raise RuntimeError("%s failed with %d, see %s"
+                                   % (" ".join(command), result.returncode, log_path))
+
+        step("wineboot", "-i")
+        registry = os.path.join(home, "template.reg")
+        with open(registry, "w", newline="\r\n") as f:
+            f.write(TEMPLATE_REGISTRY)
+        step("wine", "reg", "import", windows_path(registry))
+    stop_wineserver(env)
+    remove_server_dir(work)
+    os.remove(os.path.join(work, SERVER_DIR_FILE))
+    with open(os.path.join(work, "user.reg"), encoding="utf-8", errors="replace") as f:
+        if '"ShowCrashDialog"=dword:00000000' not in f.read():
+            raise RuntimeError("the template's registry settings were not saved")
+    replace_home_links(work)
+    with open(os.path.join(work, STAMP_FILE), "w") as f:
+        json.dump({"wine": wine_version(), "user": prefix_user(work),
+                   "screen": list(TEMPLATE_SCREEN)}, f)
+
+    old = "%s.old.%d" % (target, os.getpid())
+    if os.path.exists(target):
+        os.rename(target, old)
+    os.rename(work, target)
+    for path in (old, home, log_path):
+        if os.path.isdir(path):
+            shutil.rmtree(path, ignore_errors=True)
+        elif os.path.exists(path):
+            os.remove(path)
+    return time.monotonic() - started
+
+
+def ensure_template():
+    """A test started by hand, outside ctest and its fixture, builds the template once."""
+    if not os.path.exists(os.path.join(TEMPLATE_DIR, STAMP_FILE)):
+        make_template()
+
+
+
+_CATALOGUE_LINE = re.compile(r'^\s*/\*\s*(\d+)\s+(\w+)\s*\*/\s*"((?:[^"\\]|\\.)*)",\s*$')
+_ESCAPES = {'"': '"', "\\": "\\", "n": "\n", "t": "\t"}
+_catalogues = {}
+
+
+def _unescape(text):
+    return re.sub(r"\\(.)", lambda m: _ESCAPES[m.group(1)], text)
+
+
+def catalogue_file(code):
+    """pt-BR -> src/i18n/catalogue_pt_br.cpp."""
+    name = code.lower().replace("-", "_")
+    return os.path.join(SOURCE_DIR, "src", "i18n", "catalogue_%s.cpp" % name)
+
+
+def catalogue(code):
+    """The texts of a language's catalogue in key order, and a dict from key name to
+    text; read from the C++ source, so the tests never hold copies of texts."""
+    if code not in _catalogues:
+        texts, names = [], {}
+        with open(catalogue_file(code), encoding="utf-8") as f:
+            for line in f:
+                match = _CATALOGUE_LINE.match(line)
+                if not match:
+                    continue
+                index, name, text = int(match.group(1)), match.group(2), match.group(3)
+                if index != len(texts):
+                    raise ValueError("%s: entry %d out of order" % (catalogue_file(code), index))
+                texts.append(_unescape(text))
+                names[name] = index
+        _catalogues[code] = (texts, names)
+    return _catalogues[code]
+
+
+def message(code, key):
+    """One catalogue text by number or key name, placeholders unfilled."""
+    texts, names = catalogue(code)
+    return texts[key if isinstance(key, int) else names[key]]
+
+
+def fill(template, *pairs):
+    """The program's substitution: each (name, value) in turn replaces every {name}."""
+    for name, value in pairs:
+        template = template.replace("{%s}" % name, value)
+    return template
+
+
+def formatted(code, key, *pairs):
+    """A message as the program prints it: {app} first, then the given values."""
+    return fill(fill(message(code, key), ("app", message(code, "AppName"))), *pairs)
+
+
+HELP_KEYS = ("HelpTitle", "HelpNoArguments", "HelpBreak", "HelpBedtime", "HelpCheck",
+             "HelpMakePortable", "HelpVersion", "HelpHelp")
+
+
+def help_lines(code):
+    return [formatted(code, key) for key in HELP_KEYS]
+
+
+def output_of(lines):
+    """The bytes a sequence of printed lines gives: UTF-8, one LF after each line."""
+    return "".join(line + "\n" for line in lines).encode("utf-8")
+
+
+
+class Completed:
+    def __init__(self, args, exit_code, stdout, stderr):
+        self.args = args
+        self.exit_code = exit_code
+        self.stdout = stdout
+        self.stderr = stderr
+
+    @property
+    def text(self):
+        return self.stdout.decode("utf-8")
+
+    def __repr__(self):
+        return "Completed(args=%r, exit_code=%r, stdout=%r)" % (self.args, self.exit_code,
+                                                                self.stdout[:400])
+
+
+class Background:
+    """A program started with WineWorld.start; stop() ends it if it still runs."""
+
+    def __init__(self, args, process, stdout_path):
+        self.args = args
+        self.process = process
+        self.stdout_path = stdout_path
+
+    @property
+    def running(self):
+        return self.process.poll() is None
+
+    @property
+    def stdout(self):
+        with open(self.stdout_path, "rb") as f:
+            return f.read()
+
+    def wait(self, timeout=30.0):
+        """The exit code; fails the test if the program is still running at the end."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("%r still running after %.1f s" % (self.args, timeout))
+
+    def stop(self):
+        if self.running:
+            self.process.kill()
+        try:
+            return self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            return None
+
+
+class Screenshot:
+    """A PNG of the whole X screen; pixels are read through ImageMagick as a PPM."""
+
+    def __init__(self, path):
+        self.path = path
+        self._pixels = None
+
+    def _load(self):
+        if self._pixels is None:
+            ppm = subprocess.run(["convert", self.path, "ppm:-"], check=True,
+                                 capture_output=True).stdout
+            fields = re.match(rb"P6\s+(?:#[^\n]*\n\s*)*(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+            self.width, self.height = int(fields.group(1)), int(fields.group(2))
+            if int(fields.group(3)) != 255:
+                raise ValueError("unexpected PPM depth in %s" % self.path)
+            self._pixels = ppm[fields.end():]
+        return self._pixels
+
+    @property
+    def size(self):
+        self._load()
+        return self.width, self.height
+
+    def pixel(self, x, y):
+        pixels = self._load()
+        offset = (y * self.width + x) * 3
+        return tuple(pixels[offset:offset + 3])
+
+
+class DriverResult:
+    def __init__(self, exit_code, lines, stdout):
+        self.exit_code = exit_code
+        self.lines = lines
+        self.stdout = stdout
+
+    @property
+    def first(self):
+        return self.lines[0] if self.lines else None
+
+
+class WineWorld:
+    """Everything one test runs in; see the module's description."""
+
+    def __init__(self, name, display=TEMPLATE_SCREEN):
+        ensure_template()
+        os.makedirs(RUNS_DIR, exist_ok=True)
+        safe_name = re.sub(r"[^A-Za-z0-9_.-]+", "_", name)[-80:]
+        self.root = tempfile.mkdtemp(prefix=safe_name + ".", dir=RUNS_DIR)
+        self.prefix = os.path.join(self.root, "prefix")
+        self.home = os.path.join(self.root, "home")
+        self.output_dir = os.path.join(self.root, "output")
+        self.exe_dir = os.path.join(self.root, "app")
+        self._runs = 0
+        self._background = []
+        self._xvfb = None
+        self._server_started = False
+        self.display = None
+        self.screen_size = tuple(display) if display is not None else None
+        try:
+            self._create(display)
+        except BaseException:
+            self.close()
+            raise
+
+    def _create(self, display):
+        subprocess.run(["cp", "-al", TEMPLATE_DIR, self.prefix], check=True)
+        for name in PRIVATE_FILES:
+            self.private_copy(os.path.join(self.prefix, name))
+        os.remove(os.path.join(self.prefix, STAMP_FILE))
+        replace_home_links(self.prefix)
+        for path in (self.home, self.output_dir, self.exe_dir):
+            os.makedirs(path)
+        self.user = prefix_user(self.prefix)
+        self.profile_dir = os.path.join(self.prefix, "drive_c", "users", self.user)
+        self.local_appdata = os.path.join(self.profile_dir, "AppData", "Local")
+        self.settings_dir = os.path.join(self.local_appdata, "Hushwell")
+        self.settings_windows_dir = "C:\\users\\%s\\AppData\\Local\\Hushwell" % self.user
+        self.exe_path = os.path.join(self.exe_dir, "Hushwell.exe")
+        shutil.copy2(EXE, self.exe_path)
+        self.exe_windows_path = windows_path(self.exe_path)
+
+        self.env = base_environment()
+        self.env.update(WINEPREFIX=self.prefix, HOME=self.home)
+        if display is not None:
+            if tuple(display) != TEMPLATE_SCREEN:
+                self._set_desktop_size(display)
+            self._start_xvfb(display)
+            self.env["DISPLAY"] = self.display
+        with open(os.path.join(self.output_dir, "wineserver.log"), "wb") as log:
+            subprocess.run(["wineserver", "-p"], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=log, stderr=log, check=True)
+        self._server_started = True
+
+    def _set_desktop_size(self, size):
+        """Edits the private user.reg before the server reads it: quicker than `wine reg`."""
+        path = os.path.join(self.prefix, "user.reg")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        old = '"Default"="%dx%d"' % TEMPLATE_SCREEN
+        if old not in text:
+            raise RuntimeError("the template has no virtual desktop size to change")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace(old, '"Default"="%dx%d"' % tuple(size)))
+
+    def _start_xvfb(self, size):
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(self.output_dir, "xvfb.log"), "wb")
+        try:
+            self._xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 "%dx%dx24" % tuple(size), "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_end_with_parent)
+        finally:
+            os.close(write_end)
+            log.close()
+        try:
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                ready, _, _ = select.select([read_end], [], [], max(remaining, 0))
+                if not ready:
+                    raise RuntimeError("Xvfb did not report a display")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before reporting a display")
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def close(self):
+        for background in self._background:
+            background.stop()
+        if self._server_started:
+            stop_wineserver(self.env)
+            self._server_started = False
+        remove_server_dir(self.prefix)
+        if self._xvfb is not None:
+            self._xvfb.terminate()
+            try:
+                self._xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self._xvfb.kill()
+                self._xvfb.wait()
+            self._xvfb = None
+        if not os.environ.get("HUSHWELL_E2E_KEEP"):
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def private_copy(self, path):
+        """Breaks the hard link to the template before a test writes into an existing
+        prefix file; writing through the link would change every later test's prefix."""
+        if os.path.exists(path) and os.stat(path).st_nlink > 1:
+            temporary = path + ".private"
+            shutil.copy2(path, temporary)
+            os.replace(temporary, path)
+
+    def write_config(self, content, folder=None):
+        """Writes config.json (a str, bytes or a JSON-able value) into the settings folder
+        or into `folder` (for example exe_dir); returns its path."""
+        folder = folder or self.settings_dir
+        os.makedirs(folder, exist_ok=True)
+        if isinstance(content, str):
+            content = content.encode("utf-8")
+        elif not isinstance(content, bytes):
+            content = json.dumps(content, indent=2).encode("utf-8")
+        path = os.path.join(folder, "config.json")
+        with open(path, "wb") as f:
+            f.write(content)
+        return path
+
+    def read_config(self, folder=None):
+        """The bytes of config.json, or None when there is none."""
+        try:
+            with open(os.path.join(folder or self.settings_dir, "config.json"), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def _environment(self, env):
+        merged = dict(self.env)
+        for key, value in (env or {}).items():
+            if value is None:
+                merged.pop(key, None)
+            else:
+                merged[key] = value
+        return merged
+
+    def _next_output(self, label):
+        self._runs += 1
+        return os.path.join(self.output_dir, "%03d-%s" % (self._runs, label))
+
+    def run_program(self, program, args=(), env=None, timeout=30.0, label="run"):
+        """Runs a Windows program (Linux path) with standard output in a file: a pipe
+        would be inherited by Wine's service processes."""
+        args = [str(arg) for arg in args]
+        base = self._next_output(label)
+        with open(base + ".stdout", "wb") as out, open(base + ".stderr", "wb") as err:
+            process = subprocess.Popen(["wine", program] + args, env=self._environment(env),
+                                       stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            try:
+                exit_code = process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                raise AssertionError("%s %r did not end within %.1f s"
+                                     % (os.path.basename(program), args, timeout))
+        with open(base + ".stdout", "rb") as f:
+            stdout = f.read()
+        with open(base + ".stderr", "rb") as f:
+            stderr = f.read()
+        return Completed(args, exit_code, stdout, stderr)
+
+    def run(self, *args, env=None, timeout=30.0):
+        """Hushwell.exe with these arguments; stdout bytes and exit code."""
+        return self.run_program(self.exe_path, args, env=env, timeout=timeout, label="hushwell")
+
+    def run_piped(self, *args, env=None, timeout=30.0):
+        """Hushwell.exe with standard output through a pipe. Wine's service processes,
+        started by the first program of a prefix, inherit its standard handles and live
+        as long as the persistent wineserver: a pipe given to that first program would
+        never reach end of file. So some program runs with file output first."""
+        if self._runs == 0:
+            self.run_program(TESTDRIVER, ["window", "desktop"], label="start-services")
+        args = [str(arg) for arg in args]
+        process = subprocess.run(["wine", self.exe_path] + args, env=self._environment(env),
+                                 stdin=subprocess.DEVNULL, capture_output=True,
+                                 timeout=timeout)
+        return Completed(args, process.returncode, process.stdout, process.stderr)
+
+    def start(self, *args, env=None, program=None):
+        """Starts Hushwell.exe (or another program) in the background; the world stops it
+        at the end of the test if the test has not."""
+        args = [str(arg) for arg in args]
+        base = self._next_output("background")
+        with open(base + ".stdout", "wb") as out, open(base + ".stderr", "wb") as err:
+            process = subprocess.Popen(["wine", program or self.exe_path] + args,
+                                       env=self._environment(env), stdin=subprocess.DEVNULL,
+                                       stdout=out, stderr=err)
+        background = Background(args, process, base + ".stdout")
+        self._background.append(background)
+        return background
+
+    def driver(self, *args, timeout=30.0):
+        completed = self.run_program(TESTDRIVER, args, timeout=timeout, label="driver")
+        if completed.exit_code == 1:
+            raise AssertionError("test driver usage error for %r: %s"
+                                 % (args, completed.stderr.decode("utf-8", "replace")))
+        lines = [json.loads(line) for line in completed.stdout.decode("utf-8").splitlines()
+                 if line.strip()]
+        return DriverResult(completed.exit_code, lines, completed.stdout)
+
+    def find_windows(self, window_class, title=None, wait=0.0):
+        """Top-level and message-only windows of this class (waiting up to `wait` seconds
+        for the first); an empty list when there is none."""
+        args = ["find", window_class]
+        if title is not None:
+            args += ["--title", title]
+        if wait:
+            args += ["--wait", str(int(wait * 1000))]
+        return self.driver(*args, timeout=wait + 30).lines
+
+    def wait_for_window(self, window_class, title=None, timeout=15.0):
+        found = self.find_windows(window_class, title, wait=timeout)
+        if not found:
+            raise AssertionError("no %s window within %.1f s" % (window_class, timeout))
+        return found[0]
+
+    def wait_until_gone(self, window_class, timeout=15.0):
+        result = self.driver("find", window_class, "--gone", "--wait", str(int(timeout * 1000)),
+                             timeout=timeout + 30)
+        if result.exit_code != 0:
+            raise AssertionError("%s window still there after %.1f s" % (window_class, timeout))
+
+    def window_info(self, hwnd):
+        return self.driver("window", str(hwnd)).first
+
+    def children(self, hwnd):
+        return self.driver("children", str(hwnd)).lines
+
+    def set_text(self, hwnd, text):
+        return self.driver("set-text", str(hwnd), text).exit_code == 0
+
+    def click(self, hwnd):
+        return self.driver("click", str(hwnd)).exit_code == 0
+
+    def post_message(self, hwnd, msg, wparam=0, lparam=0):
+        return self.driver("post", str(hwnd), str(msg), str(wparam), str(lparam)).exit_code == 0
+
+    def send_message(self, hwnd, msg, wparam=0, lparam=0, timeout=5.0):
+        result = self.driver("send", str(hwnd), str(msg), str(wparam), str(lparam),
+                             "--timeout", str(int(timeout * 1000)))
+        return result.first["result"] if result.exit_code == 0 else None
+
+    def post_key(self, hwnd, key):
+        return self.driver("key", str(hwnd), key).exit_code == 0
+
+    def resources(self, exe_windows_path=None):
+        result = self.driver("resources", exe_windows_path or self.exe_windows_path)
+        return result.first if result.exit_code == 0 else None
+
+    def _reg(self, *args):
+        completed = self.run_program("reg", args, label="reg")
+        # reg.exe writes in the OEM code page, which C.UTF-8 makes 437.
+        return completed.exit_code, completed.stdout.decode("cp437")
+
+    def reg_add(self, key, name, data, kind="REG_SZ"):
+        exit_code, output = self._reg("add", key, "/v", name, "/t", kind, "/d", str(data), "/f")
+        if exit_code != 0:
+            raise AssertionError("reg add %s %s failed: %s" % (key, name, output))
+
+    def reg_query(self, key, name):
+        """(type, data) of a registry value, or None when the key or value is missing. The
+        data is text as reg.exe prints it: DWORDs as 0x..., and characters outside code
+        page 437 as "?"."""
+        exit_code, output = self._reg("query", key, "/v", name)
+        if exit_code != 0:
+            return None
+        for line in output.splitlines():
+            parts = re.split(r" {4}", line.strip(), maxsplit=2)
+            if len(parts) >= 2 and parts[0] == name and parts[1].startswith("REG_"):
+                return parts[1], parts[2] if len(parts) == 3 else ""
+        return None
+
+    def reg_delete(self, key, name=None):
+        args = ["delete", key] + (["/v", name] if name is not None else []) + ["/f"]
+        return self._reg(*args)[0] == 0
+
+    def _require_display(self):
+        if self.display is None:
+            raise AssertionError("this test class runs without a display")
+
+    def screenshot(self, name="screen"):
+        self._require_display()
+        path = os.path.join(self.output_dir, "%s.png" % name)
+        subprocess.run(["import", "-display", self.display, "-window", "root", path],
+                       check=True, stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+        return Screenshot(path)
+
+    def xdotool(self, *args):
+        self._require_display()
+        subprocess.run(["xdotool"] + [str(arg) for arg in args], check=True, env=self.env,
+                       stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+
+    def press_keys(self, *keys):
+        """Real key presses (xdotool key names such as ctrl+shift+q) on the test's screen,
+        which reach RegisterHotKey and GetAsyncKeyState."""
+        self.xdotool("key", "--delay", "30", *keys)
+
+
+class WineTestCase(unittest.TestCase):
+    """Gives every test method a fresh WineWorld in self.wine."""
+
+    display = TEMPLATE_SCREEN
+
+    def setUp(self):
+        super().setUp()
+        self.wine = WineWorld(self.id(), display=self.display)
+        self.addCleanup(self.wine.close)
+
+
+def main(argv):
+    if argv[1:] == ["make-template"]:
+        seconds = make_template()
+        print("template prefix %s made in %.1f s" % (TEMPLATE_DIR, seconds))
+        return 0
+    print("usage: harness.py make-template", file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
