@@ -5,7 +5,15 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
                         WINVER=0x0A00)
 # Static runtime: the exe runs on a bare Windows without MinGW DLLs beside it.
 add_link_options(-static -static-libgcc -static-libstdc++
-                 -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+                 -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va -Wl,--no-insert-timestamp)
+# With no link time in the PE header and no build paths in the code, the same sources give
+# the same bytes wherever and whenever they are built.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+                    -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+
+# Small executable: unused code is dropped and symbols are stripped.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -s)
 
 set(hushwell_system_libraries user32 gdi32 shell32 comctl32 advapi32 ole32 uuid)
 
