@@ -76,6 +76,9 @@ if(win32_test_sources)
     hushwell_wine_test(win32_tests hushwell_win32_tests)
 endif()
 
+# A program of the settings storage tests, outside the test globs.
+include(${CMAKE_SOURCE_DIR}/tests/win32/settings_probe/settings_probe.cmake)
+
 if(CMAKE_CROSSCOMPILING)
     include(${CMAKE_SOURCE_DIR}/tests/e2e/e2e.cmake OPTIONAL)
 endif()

@@ -16,10 +16,13 @@ for preset in native native-asan native-tsan; do
     ctest --preset "$preset"
 done
 
-if [ -x tools/run-fuzz ]; then
-    echo "== fuzz =="
-    tools/run-fuzz
+echo "== fuzz =="
+if ! printf 'int LLVMFuzzerTestOneInput(const char* d, unsigned long n) { return 0; }' |
+        clang -x c - -fsanitize=fuzzer -o /tmp/hushwell-fuzz-probe 2>/dev/null; then
+    # libFuzzer's runtime comes in a package of its own on some releases.
+    ensure_packages libclang-rt-dev
 fi
+tools/run-fuzz 60
 
 echo "== mingw (Wine) =="
 cmake --preset mingw >/dev/null

@@ -1,0 +1,457 @@
+#include "config/json_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "i18n/unicode.h"
+
+namespace hushwell {
+namespace {
+
+constexpr std::string_view kEofValue = "EOF while parsing a value";
+constexpr std::string_view kEofObject = "EOF while parsing an object";
+constexpr std::string_view kEofList = "EOF while parsing a list";
+constexpr std::string_view kEofString = "EOF while parsing a string";
+constexpr std::string_view kExpectedValue = "expected value";
+constexpr std::string_view kExpectedIdent = "expected ident";
+constexpr std::string_view kExpectedColon = "expected `:`";
+constexpr std::string_view kExpectedObjectCommaOrEnd = "expected `,` or `}`";
+constexpr std::string_view kExpectedListCommaOrEnd = "expected `,` or `]`";
+constexpr std::string_view kKeyMustBeString = "key must be a string";
+constexpr std::string_view kTrailingComma = "trailing comma";
+constexpr std::string_view kTrailingCharacters = "trailing characters";
+constexpr std::string_view kInvalidNumber = "invalid number";
+constexpr std::string_view kNumberOutOfRange = "number out of range";
+constexpr std::string_view kInvalidEscape = "invalid escape";
+constexpr std::string_view kUnexpectedEndOfHexEscape = "unexpected end of hex escape";
+constexpr std::string_view kLoneLeadingSurrogate = "lone leading surrogate in hex escape";
+constexpr std::string_view kInvalidCodePoint = "invalid unicode code point";
+constexpr std::string_view kControlCharacter =
+    "control character (\\u0000-\\u001F) found while parsing a string";
+constexpr std::string_view kRecursionLimit = "recursion limit exceeded";
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int hex_digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Sign of the decimal exponent of a number's leading significant digit: positive for values
+// of 1 and above. from_chars reports both overflow and underflow as out of range, and only
+// overflow is a fault (an underflow is zero). Either happens only hundreds of orders of
+// magnitude away from 1, so a saturated estimate is enough to tell them apart.
+bool is_at_least_one(std::string_view number) {
+    std::size_t i = number.front() == '-' ? 1 : 0;
+    long long magnitude = 0;
+    bool seen_significant = false;
+    for (; i < number.size() && is_digit(number[i]); ++i) {
+        if (number[i] != '0') seen_significant = true;
+        if (seen_significant && magnitude < 1'000'000'000) ++magnitude;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && is_digit(number[i]); ++i) {
+            if (seen_significant) continue;
+            if (number[i] != '0') {
+                seen_significant = true;
+                break;
+            }
+            if (magnitude > -1'000'000'000) --magnitude;
+        }
+        while (i < number.size() && is_digit(number[i])) ++i;
+    }
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
+        long long exponent = 0;
+        for (; i < number.size(); ++i) {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000'000LL);
+        }
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude > 0;
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, JsonHandler& handler) : text_(text), handler_(handler) {}
+
+    std::optional<JsonFault> run() {
+        if (!read_document()) return fault_;
+        return std::nullopt;
+    }
+
+private:
+    enum class Container : std::uint8_t { Array, Object };
+
+    bool at_end() const { return pos_ >= text_.size(); }
+    char peek() const { return text_[pos_]; }
+
+    void skip_white_space() {
+        while (!at_end()) {
+            const char c = peek();
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
+            ++pos_;
+        }
+    }
+
+    // Records the fault at byte `at` (the end of the input when `at` is past it).
+    bool fail(std::string_view description, std::size_t at) {
+        at = std::min(at, text_.size());
+        const std::string_view before = text_.substr(0, at);
+        const std::size_t line_feeds =
+            static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t last_feed = before.rfind('\n');
+        const std::size_t line_start = last_feed == std::string_view::npos ? 0 : last_feed + 1;
+        fault_.description = description;
+        fault_.line = line_feeds + 1;
+        fault_.column = at - line_start + (at < text_.size() ? 1 : 0);
+        return false;
+    }
+    bool fail_here(std::string_view description) { return fail(description, pos_); }
+
+    // The loop alternates between expecting a value and finishing one; containers are on
+    // an explicit stack, so nesting costs one byte per level and no call frames.
+    bool read_document() {
+        while (true) {
+            if (!read_value_or_open()) return false;
+            while (!opened_) {
+                if (stack_.empty()) {
+                    skip_white_space();
+                    if (!at_end()) return fail_here(kTrailingCharacters);
+                    return true;
+                }
+                bool next_value = false;
+                if (!after_member(next_value)) return false;
+                if (next_value) break;
+            }
+            opened_ = false;
+        }
+    }
+
+    // Reads a scalar, or opens a container; `opened_` tells the loop that a value (the
+    // container's first member) is expected next instead of a separator.
+    bool read_value_or_open() {
+        skip_white_space();
+        if (at_end()) return fail_here(kEofValue);
+        switch (peek()) {
+            case '{': return open_object();
+            case '[': return open_array();
+            case '"':
+                if (!read_string()) return false;
+                handler_.string(buffer_);
+                return true;
+            case 't': return read_ident("true", [&] { handler_.boolean(true); });
+            case 'f': return read_ident("false", [&] { handler_.boolean(false); });
+            case 'n': return read_ident("null", [&] { handler_.null(); });
+            default:
+                if (peek() == '-' || is_digit(peek())) return read_number();
+                return fail_here(kExpectedValue);
+        }
+    }
+
+    bool enter(Container container) {
+        if (stack_.size() >= kJsonMaxDepth) return fail_here(kRecursionLimit);
+        stack_.push_back(container);
+        ++pos_;
+        return true;
+    }
+
+    bool open_object() {
+        if (!enter(Container::Object)) return false;
+        handler_.begin_object();
+        skip_white_space();
+        if (at_end()) return fail_here(kEofObject);
+        if (peek() == '}') {
+            ++pos_;
+            close();
+            return true;
+        }
+        if (peek() != '"') return fail_here(kKeyMustBeString);
+        if (!read_key_and_colon()) return false;
+        opened_ = true;
+        return true;
+    }
+
+    bool open_array() {
+        if (!enter(Container::Array)) return false;
+        handler_.begin_array();
+        skip_white_space();
+        if (at_end()) return fail_here(kEofList);
+        if (peek() == ']') {
+            ++pos_;
+            close();
+            return true;
+        }
+        opened_ = true;
+        return true;
+    }
+
+    void close() {
+        if (stack_.back() == Container::Object) {
+            handler_.end_object();
+        } else {
+            handler_.end_array();
+        }
+        stack_.pop_back();
+    }
+
+    // After a value inside a container: a separator and what follows it, or the closing
+    // bracket. Sets `next_value` when another member's value is to be read.
+    bool after_member(bool& next_value) {
+        const bool in_object = stack_.back() == Container::Object;
+        const char closing = in_object ? '}' : ']';
+        const std::string_view eof = in_object ? kEofObject : kEofList;
+        skip_white_space();
+        if (at_end()) return fail_here(eof);
+        if (peek() == closing) {
+            ++pos_;
+            close();
+            return true;
+        }
+        if (peek() != ',') {
+            return fail_here(in_object ? kExpectedObjectCommaOrEnd : kExpectedListCommaOrEnd);
+        }
+        ++pos_;
+        skip_white_space();
+        if (at_end()) return fail_here(eof);
+        if (peek() == closing) return fail_here(kTrailingComma);
+        if (in_object) {
+            if (peek() != '"') return fail_here(kKeyMustBeString);
+            if (!read_key_and_colon()) return false;
+        }
+        next_value = true;
+        return true;
+    }
+
+    bool read_key_and_colon() {
+        if (!read_string()) return false;
+        handler_.key(buffer_);
+        skip_white_space();
+        if (at_end()) return fail_here(kEofObject);
+        if (peek() != ':') return fail_here(kExpectedColon);
+        ++pos_;
+        return true;
+    }
+
+    template <typename Emit>
+    bool read_ident(std::string_view word, Emit emit) {
+        for (const char expected : word) {
+            if (at_end()) return fail_here(kEofValue);
+            if (peek() != expected) return fail_here(kExpectedIdent);
+            ++pos_;
+        }
+        emit();
+        return true;
+    }
+
+    bool read_digits() {
+        const std::size_t first = pos_;
+        while (!at_end() && is_digit(peek())) ++pos_;
+        return pos_ > first;
+    }
+
+    bool read_number() {
+        const std::size_t start = pos_;
+        const bool negative = peek() == '-';
+        if (negative) ++pos_;
+        if (at_end() || !is_digit(peek())) return fail_here(kInvalidNumber);
+        if (peek() == '0') {
+            ++pos_;
+            if (!at_end() && is_digit(peek())) return fail_here(kInvalidNumber);
+        } else {
+            read_digits();
+        }
+        const std::size_t integer_end = pos_;
+        bool integral = true;
+        if (!at_end() && peek() == '.') {
+            integral = false;
+            ++pos_;
+            if (!read_digits()) return fail_here(kInvalidNumber);
+        }
+        if (!at_end() && (peek() == 'e' || peek() == 'E')) {
+            integral = false;
+            ++pos_;
+            if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
+            if (!read_digits()) return fail_here(kInvalidNumber);
+        }
+        const std::string_view number = text_.substr(start, pos_ - start);
+
+        JsonNumber value;
+        if (integral) {
+            const std::string_view digits = text_.substr(start + (negative ? 1 : 0),
+                                                         integer_end - start - (negative ? 1 : 0));
+            std::uint64_t magnitude = 0;
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+            constexpr std::uint64_t kNegativeLimit =
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+            if (error == std::errc{} && !negative) {
+                value.kind = JsonNumber::Kind::Integer;
+                value.integer = magnitude;
+                handler_.number(value);
+                return true;
+            }
+            // -0 is not an integer: it keeps its sign as a floating value.
+            if (error == std::errc{} && magnitude != 0 && magnitude <= kNegativeLimit) {
+                value.kind = JsonNumber::Kind::NegativeInteger;
+                value.negative_integer =
+                    magnitude == kNegativeLimit ? std::numeric_limits<std::int64_t>::min()
+                                                : -static_cast<std::int64_t>(magnitude);
+                handler_.number(value);
+                return true;
+            }
+        }
+        value.kind = JsonNumber::Kind::Floating;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), value.floating);
+        if (error == std::errc::result_out_of_range) {
+            if (is_at_least_one(number)) return fail(kNumberOutOfRange, pos_ - 1);
+            value.floating = negative ? -0.0 : 0.0;
+        } else if (error != std::errc{} || end != number.data() + number.size()) {
+            return fail(kInvalidNumber, start);
+        }
+        handler_.number(value);
+        return true;
+    }
+
+    // Reads a string starting at its opening quote into buffer_.
+    bool read_string() {
+        buffer_.clear();
+        ++pos_;
+        while (true) {
+            const std::size_t run_start = pos_;
+            while (!at_end()) {
+                const unsigned char c = static_cast<unsigned char>(peek());
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++pos_;
+            }
+            buffer_.append(text_.substr(run_start, pos_ - run_start));
+            if (at_end()) return fail_here(kEofString);
+            const unsigned char c = static_cast<unsigned char>(peek());
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (c == '\\') {
+                if (!read_escape()) return false;
+            } else if (c < 0x20) {
+                return fail_here(kControlCharacter);
+            } else if (!read_utf8_sequence()) {
+                return false;
+            }
+        }
+    }
+
+    bool read_hex4(std::uint32_t& value) {
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (at_end()) return fail_here(kEofString);
+            const int digit = hex_digit_value(peek());
+            if (digit < 0) return fail_here(kInvalidEscape);
+            value = value * 16 + static_cast<std::uint32_t>(digit);
+            ++pos_;
+        }
+        return true;
+    }
+
+    bool read_escape() {
+        ++pos_;
+        if (at_end()) return fail_here(kEofString);
+        const char c = peek();
+        ++pos_;
+        switch (c) {
+            case '"': buffer_.push_back('"'); return true;
+            case '\\': buffer_.push_back('\\'); return true;
+            case '/': buffer_.push_back('/'); return true;
+            case 'b': buffer_.push_back('\b'); return true;
+            case 'f': buffer_.push_back('\f'); return true;
+            case 'n': buffer_.push_back('\n'); return true;
+            case 'r': buffer_.push_back('\r'); return true;
+            case 't': buffer_.push_back('\t'); return true;
+            case 'u': break;
+            default: return fail(kInvalidEscape, pos_ - 1);
+        }
+        std::uint32_t unit = 0;
+        if (!read_hex4(unit)) return false;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return fail(kLoneLeadingSurrogate, pos_ - 1);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            for (const char expected : {'\\', 'u'}) {
+                if (at_end()) return fail_here(kEofString);
+                if (peek() != expected) return fail_here(kUnexpectedEndOfHexEscape);
+                ++pos_;
+            }
+            std::uint32_t low = 0;
+            if (!read_hex4(low)) return false;
+            if (low < 0xDC00 || low > 0xDFFF) return fail(kLoneLeadingSurrogate, pos_ - 1);
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        append_utf8(buffer_, static_cast<char32_t>(unit));
+        return true;
+    }
+
+    // One multi-byte UTF-8 character, checked strictly (no overlong forms, no surrogates,
+    // nothing above U+10FFFF); the fault names the first byte that cannot belong to it.
+    bool read_utf8_sequence() {
+        const std::size_t start = pos_;
+        const unsigned char lead = static_cast<unsigned char>(peek());
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return fail_here(kInvalidCodePoint);
+        }
+        ++pos_;
+        for (std::size_t i = 1; i < length; ++i) {
+            if (at_end()) return fail_here(kEofString);
+            const unsigned char c = static_cast<unsigned char>(peek());
+            if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
+                return fail_here(kInvalidCodePoint);
+            }
+            ++pos_;
+        }
+        buffer_.append(text_.substr(start, length));
+        return true;
+    }
+
+    std::string_view text_;
+    JsonHandler& handler_;
+    std::size_t pos_ = 0;
+    std::vector<Container> stack_;
+    bool opened_ = false;
+    std::string buffer_;
+    JsonFault fault_;
+};
+
+}  // namespace
+
+std::optional<JsonFault> read_json(std::string_view text, JsonHandler& handler) {
+    return Reader(text, handler).run();
+}
+
+std::string json_fault_text(const JsonFault& fault) {
+    std::string out(fault.description);
+    out.append(" at line ");
+    out.append(std::to_string(fault.line));
+    out.append(" column ");
+    out.append(std::to_string(fault.column));
+    return out;
+}
+
+}  // namespace hushwell

@@ -1,0 +1,55 @@
+#pragma once
+// Finding, loading and safely saving config.json, written against a small file-system
+// interface so that every rule and every failure path can be tested without Windows.
+// settings_storage_win32.h supplies the real system.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+#include "config/settings.h"
+
+// The functions of the real system carry the same names in namespace hushwell
+// (settings_storage_win32.h); these take the system as an argument.
+namespace hushwell::settings_storage {
+
+// Errors are the system's texts in the "<description> (os error N)" form.
+struct SettingsFileSystem {
+    // The running executable's full path, or nothing when it cannot be determined.
+    std::function<std::optional<std::string>()> executable_path;
+    // An environment variable, or nothing when it is not set.
+    std::function<std::optional<std::string>(std::string_view name)> environment;
+    std::function<std::uint32_t()> process_id;
+    // True for an existing entry that is not a folder; unreadable attributes give false.
+    std::function<bool(const std::string& path)> is_file;
+    std::function<Result<std::string>(const std::string& path)> read_file;
+    // Creates the folder and every missing parent; an existing folder is fine.
+    std::function<Status(const std::string& folder)> create_folders;
+    // Creates or empties the file, writes the bytes and flushes them to disk. When writing
+    // or flushing fails the file is deleted again.
+    std::function<Status(const std::string& path, std::string_view bytes)> write_file;
+    // Moves `from` onto `to`, replacing an existing file.
+    std::function<Status(const std::string& from, const std::string& to)> replace_file;
+    // Errors are ignored by every caller.
+    std::function<void(const std::string& path)> delete_file;
+};
+
+// The folder of the executable, "." when unknown.
+std::string exe_folder(const SettingsFileSystem& system);
+// A regular file named portable.txt in the program folder; a folder of that name does not
+// count. Looked up anew on every call.
+bool is_portable(const SettingsFileSystem& system);
+std::string settings_path(const SettingsFileSystem& system);
+
+// The settings file, else the program folder's config.json, else the defaults. A faulty
+// settings file is reported, never skipped. Writes nothing.
+Result<Settings> load_settings(const SettingsFileSystem& system);
+
+// Validates, then writes a temporary file beside config.json and moves it into place, so
+// that config.json is always either the old or the new complete text.
+Status save_settings(const SettingsFileSystem& system, const Settings& settings);
+
+}  // namespace hushwell::settings_storage

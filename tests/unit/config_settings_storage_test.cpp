@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "config/settings_paths.h"
+#include "config/settings_storage.h"
+#include "config/settings_writer.h"
+#include "i18n/language.h"
+
+namespace hushwell {
+namespace {
+
+using settings_storage::SettingsFileSystem;
+
+TEST(SettingsPaths, JoinsWithOneBackslash) {
+    EXPECT_EQ(join_path("C:\\Users\\u", "Hushwell"), "C:\\Users\\u\\Hushwell");
+    EXPECT_EQ(join_path("C:\\Users\\u\\", "Hushwell"), "C:\\Users\\u\\Hushwell");
+    EXPECT_EQ(join_path("C:\\", "config.json"), "C:\\config.json");
+    EXPECT_EQ(join_path("Z:/tmp/", "config.json"), "Z:/tmp/config.json");
+    EXPECT_EQ(join_path("", "config.json"), "config.json");
+    // Nothing is normalized or resolved.
+    EXPECT_EQ(join_path("C:\\a\\..\\.", "b"), "C:\\a\\..\\.\\b");
+}
+
+TEST(SettingsPaths, ProgramFolderIsTheExecutablesParent) {
+    EXPECT_EQ(program_folder_for("C:\\Program Files\\Hushwell\\Hushwell.exe"),
+              "C:\\Program Files\\Hushwell");
+    EXPECT_EQ(program_folder_for("C:\\Hushwell.exe"), "C:\\");
+    EXPECT_EQ(program_folder_for("\\\\?\\C:\\Very\\Long\\Hushwell.exe"), "\\\\?\\C:\\Very\\Long");
+    EXPECT_EQ(program_folder_for("\\\\server\\share\\Hushwell.exe"), "\\\\server\\share");
+    EXPECT_EQ(program_folder_for("Z:/tmp/app/Hushwell.exe"), "Z:/tmp/app");
+    EXPECT_EQ(program_folder_for("Hushwell.exe"), ".");
+    EXPECT_EQ(program_folder_for(std::nullopt), ".");
+}
+
+TEST(SettingsPaths, SettingsPathFollowsPortableModeAndLocalAppData) {
+    const std::string program = "C:\\Tools\\Hushwell";
+    EXPECT_EQ(settings_path_for(program, false, "C:\\Users\\u\\AppData\\Local"),
+              "C:\\Users\\u\\AppData\\Local\\Hushwell\\config.json");
+    EXPECT_EQ(settings_path_for(program, false, "C:\\Users\\u\\AppData\\Local\\"),
+              "C:\\Users\\u\\AppData\\Local\\Hushwell\\config.json");
+    EXPECT_EQ(settings_path_for(program, false, std::nullopt),
+              "C:\\Tools\\Hushwell\\Hushwell\\config.json");
+    EXPECT_EQ(settings_path_for(program, false, ""), "C:\\Tools\\Hushwell\\Hushwell\\config.json");
+    EXPECT_EQ(settings_path_for(program, true, "C:\\Users\\u\\AppData\\Local"),
+              "C:\\Tools\\Hushwell\\config.json");
+    EXPECT_EQ(settings_folder_of("C:\\Users\\u\\AppData\\Local\\Hushwell\\config.json"),
+              "C:\\Users\\u\\AppData\\Local\\Hushwell");
+    EXPECT_EQ(temporary_settings_path("C:\\A\\config.json", 42), "C:\\A\\config.json.42.tmp");
+}
+
+// An in-memory file system with failures that tests can plant.
+class FakeSystem {
+public:
+    std::optional<std::string> exe = "C:\\App\\Hushwell.exe";
+    std::map<std::string, std::string, std::less<>> env{{"LOCALAPPDATA", "C:\\Local"}};
+    std::map<std::string, std::string> files;
+    std::set<std::string> folders{"C:\\", "C:\\App", "C:\\Local"};
+    std::map<std::string, std::string> read_errors;
+    std::map<std::string, std::string> folder_errors;
+    std::map<std::string, std::string> write_errors;
+    std::deque<std::string> move_errors;  // taken one per move; "" lets the move succeed
+    std::vector<std::string> log;
+
+    SettingsFileSystem system() {
+        SettingsFileSystem s;
+        s.executable_path = [this] { return exe; };
+        s.environment = [this](std::string_view name) -> std::optional<std::string> {
+            const auto it = env.find(name);
+            if (it == env.end()) return std::nullopt;
+            return it->second;
+        };
+        s.process_id = [] { return 4242u; };
+        s.is_file = [this](const std::string& path) { return files.count(path) > 0; };
+        s.read_file = [this](const std::string& path) -> Result<std::string> {
+            log.push_back("read " + path);
+            if (read_errors.count(path)) return Error{read_errors[path]};
+            return files.at(path);
+        };
+        s.create_folders = [this](const std::string& folder) -> Status {
+            log.push_back("folders " + folder);
+            if (folder_errors.count(folder)) return Error{folder_errors[folder]};
+            folders.insert(folder);
+            return success();
+        };
+        s.write_file = [this](const std::string& path, std::string_view bytes) -> Status {
+            log.push_back("write " + path);
+            if (write_errors.count(path)) return Error{write_errors[path]};
+            files[path] = bytes;
+            return success();
+        };
+        s.replace_file = [this](const std::string& from, const std::string& to) -> Status {
+            log.push_back("move " + from + " " + to);
+            if (!move_errors.empty()) {
+                const std::string error = move_errors.front();
+                move_errors.pop_front();
+                if (!error.empty()) return Error{error};
+            }
+            files[to] = files.at(from);
+            files.erase(from);
+            return success();
+        };
+        s.delete_file = [this](const std::string& path) {
+            log.push_back("delete " + path);
+            files.erase(path);
+        };
+        return s;
+    }
+};
+
+class SettingsStorageTest : public testing::Test {
+protected:
+    void SetUp() override { set_current_language(Language::English); }
+
+    FakeSystem fake;
+    const std::string user_file = "C:\\Local\\Hushwell\\config.json";
+    const std::string program_file = "C:\\App\\config.json";
+    const std::string temporary = "C:\\Local\\Hushwell\\config.json.4242.tmp";
+};
+
+TEST_F(SettingsStorageTest, PortableModeNeedsAFileNamedPortableTxt) {
+    EXPECT_FALSE(settings_storage::is_portable(fake.system()));
+    EXPECT_EQ(settings_storage::settings_path(fake.system()), user_file);
+
+    fake.folders.insert("C:\\App\\portable.txt");
+    EXPECT_FALSE(settings_storage::is_portable(fake.system()));
+
+    fake.files["C:\\App\\portable.txt"] = "";
+    EXPECT_TRUE(settings_storage::is_portable(fake.system()));
+    EXPECT_EQ(settings_storage::settings_path(fake.system()), program_file);
+}
+
+TEST_F(SettingsStorageTest, PathsAreLookedUpAnewOnEveryCall) {
+    EXPECT_EQ(settings_storage::settings_path(fake.system()), user_file);
+    fake.env.erase("LOCALAPPDATA");
+    EXPECT_EQ(settings_storage::settings_path(fake.system()), "C:\\App\\Hushwell\\config.json");
+    fake.exe = std::nullopt;
+    EXPECT_EQ(settings_storage::exe_folder(fake.system()), ".");
+    EXPECT_EQ(settings_storage::settings_path(fake.system()), ".\\Hushwell\\config.json");
+}
+
+TEST_F(SettingsStorageTest, LoadFallsBackOnlyWhenTheSettingsFileIsAbsent) {
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).value(), default_settings());
+
+    fake.files[program_file] = R"({"break_interval_minutes": 20})";
+    EXPECT_EQ(settings_storage::load_settings(fake.system())->break_interval_minutes, 20u);
+
+    fake.files[user_file] = R"({"break_interval_minutes": 30})";
+    EXPECT_EQ(settings_storage::load_settings(fake.system())->break_interval_minutes, 30u);
+
+    // A faulty settings file is reported even though the program folder's one is good.
+    fake.files[user_file] = R"({"break_interval_minutes": 0})";
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).error(),
+              "Parameter break_interval_minutes must be an integer from 1 to 480.");
+
+    fake.read_errors[user_file] = "Access is denied. (os error 5)";
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).error(),
+              "Error reading config.json: Access is denied. (os error 5)");
+    EXPECT_TRUE(fake.files.count(user_file));
+}
+
+TEST_F(SettingsStorageTest, PortableModeReadsTheProgramFolderFileOnce) {
+    fake.files["C:\\App\\portable.txt"] = "";
+    fake.files[program_file] = "{";
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).error(),
+              "Invalid config.json: EOF while parsing an object at line 1 column 1");
+    EXPECT_EQ(fake.log, std::vector<std::string>{"read " + program_file});
+}
+
+TEST_F(SettingsStorageTest, SaveWritesTheTemporaryFileAndMovesItIntoPlace) {
+    fake.files[user_file] = "old";
+    Settings s = default_settings();
+    s.break_interval_minutes = 25;
+    ASSERT_TRUE(settings_storage::save_settings(fake.system(), s));
+    EXPECT_EQ(fake.files[user_file], settings_file_text(s).value());
+    EXPECT_FALSE(fake.files.count(temporary));
+    EXPECT_EQ(fake.log, (std::vector<std::string>{"folders C:\\Local\\Hushwell", "write " + temporary,
+                                                  "move " + temporary + " " + user_file}));
+}
+
+TEST_F(SettingsStorageTest, AnInvalidRecordTouchesNothing) {
+    Settings s = default_settings();
+    s.bedtime_hotkey = "Q";
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), s).error(),
+              "Hotkey must include a modifier (Ctrl, Alt, Shift or Win).");
+    EXPECT_TRUE(fake.log.empty());
+}
+
+TEST_F(SettingsStorageTest, FolderAndTemporaryFileFailuresKeepTheOldFile) {
+    fake.files[user_file] = "old";
+    fake.folder_errors["C:\\Local\\Hushwell"] =
+        "Cannot create a file when that file already exists. (os error 183)";
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not create the settings folder C:\\Local\\Hushwell: Cannot create a file when "
+              "that file already exists. (os error 183)");
+
+    fake.folder_errors.clear();
+    fake.write_errors[temporary] = "There is not enough space on the disk. (os error 112)";
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not write the temporary settings file: There is not enough space on the "
+              "disk. (os error 112)");
+    EXPECT_EQ(fake.files[user_file], "old");
+}
+
+TEST_F(SettingsStorageTest, ARefusedMoveIsRetriedWithTheOldFileMovedAside) {
+    const std::string aside = user_file + ".4242.old";
+    fake.files[user_file] = "old";
+    fake.move_errors = {"Access is denied. (os error 5)", "", ""};
+    ASSERT_TRUE(settings_storage::save_settings(fake.system(), default_settings()));
+    EXPECT_EQ(fake.files[user_file], settings_file_text(default_settings()).value());
+    EXPECT_EQ(std::vector<std::string>(fake.log.begin() + 3, fake.log.end()),
+              (std::vector<std::string>{"move " + user_file + " " + aside,
+                                        "move " + temporary + " " + user_file, "delete " + aside}));
+    EXPECT_FALSE(fake.files.count(temporary));
+    EXPECT_FALSE(fake.files.count(aside));
+}
+
+TEST_F(SettingsStorageTest, WhenBothMovesFailTheOldFileIsBackAndTheNewOneKept) {
+    fake.files[user_file] = "old";
+    fake.move_errors = {"Access is denied. (os error 5)", "",
+                        "The process cannot access the file because it is being used by another "
+                        "process. (os error 32)",
+                        ""};
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not save config.json: The process cannot access the file because it is "
+              "being used by another process. (os error 32)");
+    EXPECT_EQ(fake.files[user_file], "old");
+    EXPECT_EQ(fake.files[temporary], settings_file_text(default_settings()).value());
+    EXPECT_FALSE(fake.files.count(user_file + ".4242.old"));
+}
+
+TEST_F(SettingsStorageTest, AnOldFileThatCannotBeMovedAsideStillGetsTheSecondMove) {
+    fake.files[user_file] = "old";
+    fake.move_errors = {"Access is denied. (os error 5)", "Access is denied. (os error 5)", ""};
+    ASSERT_TRUE(settings_storage::save_settings(fake.system(), default_settings()));
+    EXPECT_EQ(fake.files[user_file], settings_file_text(default_settings()).value());
+}
+
+}  // namespace
+}  // namespace hushwell
