@@ -8,13 +8,11 @@
 #include "scheduler/bedtime_scheduler.h"
 #include "scheduler/break_scheduler.h"
 #include "scheduler/session_lock_listener.h"
+#include "tray/app_messages.h"
 
 namespace hushwell::win32 {
 
 namespace {
-
-// The tray's message loop rebuilds its icon and tooltip when this arrives.
-constexpr UINT kStatusChangedMessage = WM_APP + 2;
 
 using SetThreadDescriptionFunction = HRESULT(WINAPI*)(HANDLE, PCWSTR);
 
@@ -49,7 +47,7 @@ std::thread start_thread(const wchar_t* name, ThreadBody body,
 
 ScheduleState::StatusPoster status_changed_poster() {
     return [](void* window) {
-        ::PostMessageW(static_cast<HWND>(window), kStatusChangedMessage, 0, 0);
+        ::PostMessageW(static_cast<HWND>(window), WM_APP_STATUS_CHANGED, 0, 0);
     };
 }
 

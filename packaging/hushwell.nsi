@@ -1,0 +1,228 @@
+; Per-user installer for Hushwell: no elevation, everything under the user's own profile.
+; Built by packaging/package.py, which defines VERSION, STAGE_DIR (the files to install),
+; ICON, WIZARD_BITMAP and OUTFILE, and gives the staged files one fixed time so that two
+; builds of the same commit produce the same installer.
+;
+; Command line (besides NSIS's own /S and /D=folder):
+;   /StartWithWindows=1 or =0   choose "Start with Windows" without the components page;
+;                               without it the choice already made on this PC is kept.
+
+Unicode true
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "Sections.nsh"
+!include "FileFunc.nsh"
+!include "WinMessages.nsh"
+
+!define APP_NAME "Hushwell"
+!define APP_EXE "Hushwell.exe"
+!define LICENSES_FILE "THIRD_PARTY_LICENSES.txt"
+!define UNINSTALLER "Uninstall.exe"
+!define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
+; The program reads and writes the same value for its own "Start with Windows" menu item:
+; the quoted path of the exe, nothing else.
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define RUN_VALUE "Hushwell"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Hushwell"
+; A running tray instance holds this mutex until its process ends and owns one window of
+; this class; WM_CLOSE to that window makes it quit cleanly.
+!define INSTANCE_MUTEX "Local\Hushwell-SingleInstance-v1"
+!define TRAY_CLASS "HushwellTrayWindow"
+!define SYNCHRONIZE 0x00100000
+; How long a running copy gets to quit: 100 checks, 100 ms apart.
+!define EXIT_CHECKS 100
+!define EXIT_CHECK_MS 100
+!define STILL_RUNNING_TEXT "${APP_NAME} is still running and could not be closed.$\r$\n$\r$\n\
+Quit it from its icon in the notification area, then click Retry."
+
+Name "${APP_NAME}"
+Caption "${APP_NAME} ${VERSION} Setup"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${APP_NAME}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${APP_NAME} ${VERSION}"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "${APP_NAME}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "FileDescription" "${APP_NAME} ${VERSION} Setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "${APP_NAME}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${APP_NAME} authors"
+VIAddVersionKey /LANG=1033 "OriginalFilename" "${APP_NAME}-${VERSION}-setup.exe"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
+; Stretched to the panel's size in dialog units, the round icon would turn oval.
+!define MUI_WELCOMEFINISHPAGE_BITMAP_NOSTRETCH
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP_NOSTRETCH
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${APP_EXE}"
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${APP_NAME} now"
+
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Var StartupValue
+
+; Asks a running copy to quit and waits until its mutex and window are gone, so that its
+; exe can be replaced or deleted. Declared twice, once for the uninstaller.
+!macro CLOSE_RUNNING_COPY un
+Function ${un}close_running_copy
+    Push $0
+    Push $1
+    Push $2
+    Push $3
+retry:
+    StrCpy $2 0
+    StrCpy $3 0
+    ${Do}
+        ; Posted, not sent: a copy that hangs must not hang the setup as well. A copy that
+        ; is starting holds the mutex before its window exists, and one that is ending
+        ; still holds it after its window has gone, so wait for both to go.
+        FindWindow $0 "${TRAY_CLASS}" ""
+        ${If} $0 <> 0
+        ${AndIf} $0 <> $3
+            DetailPrint "Asking the running ${APP_NAME} to exit"
+            System::Call 'user32::PostMessageW(p r0, i ${WM_CLOSE}, p 0, p 0)'
+            StrCpy $3 $0
+        ${EndIf}
+        System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${INSTANCE_MUTEX}") p .r1'
+        ${If} $1 P<> 0
+            System::Call 'kernel32::CloseHandle(p r1)'
+        ${ElseIf} $0 = 0
+            ${Break}
+        ${EndIf}
+        IntOp $2 $2 + 1
+        ${If} $2 >= ${EXIT_CHECKS}
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${STILL_RUNNING_TEXT}" \
+                /SD IDCANCEL IDRETRY retry
+            Abort "${APP_NAME} is still running."
+        ${EndIf}
+        Sleep ${EXIT_CHECK_MS}
+    ${Loop}
+    Pop $3
+    Pop $2
+    Pop $1
+    Pop $0
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_COPY ""
+!insertmacro CLOSE_RUNNING_COPY "un."
+
+Section "!${APP_NAME}" SecProgram
+    SectionIn RO
+    SetShellVarContext current
+    Call close_running_copy
+    SetOutPath "$INSTDIR"
+    File "${STAGE_DIR}/${APP_EXE}"
+!if /FileExists "${STAGE_DIR}/${LICENSES_FILE}"
+    File "${STAGE_DIR}/${LICENSES_FILE}"
+!endif
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    CreateShortcut "${SHORTCUT}" "$INSTDIR\${APP_EXE}" "" "$INSTDIR\${APP_EXE}" 0
+
+    ; The entry of "Installed apps"; winget also finds the installed version here.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${APP_NAME}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\${APP_EXE}",0'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+SectionEnd
+
+Section "Start with Windows" SecStartup
+    WriteRegStr HKCU "${RUN_KEY}" "${RUN_VALUE}" '"$INSTDIR\${APP_EXE}"'
+SectionEnd
+
+Section "-StartupOff"
+    ; Unticked: stop starting this copy, but leave a value that starts another copy (a
+    ; portable one elsewhere) alone.
+    ${IfNot} ${SectionIsSelected} ${SecStartup}
+        ReadRegStr $0 HKCU "${RUN_KEY}" "${RUN_VALUE}"
+        ${If} $0 == '"$INSTDIR\${APP_EXE}"'
+            DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
+        ${EndIf}
+    ${EndIf}
+SectionEnd
+
+Function .onInit
+    SetShellVarContext current
+    ; Keep what the user chose before, in the program or in an earlier setup.
+    ReadRegStr $StartupValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
+    ${If} $StartupValue != ""
+        !insertmacro SelectSection ${SecStartup}
+    ${Else}
+        !insertmacro UnselectSection ${SecStartup}
+    ${EndIf}
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/StartWithWindows=" $1
+    ${IfNot} ${Errors}
+        ${If} $1 == "1"
+            !insertmacro SelectSection ${SecStartup}
+        ${ElseIf} $1 == "0"
+            !insertmacro UnselectSection ${SecStartup}
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext current
+FunctionEnd
+
+Section "Uninstall"
+    Call un.close_running_copy
+
+    ReadRegStr $0 HKCU "${RUN_KEY}" "${RUN_VALUE}"
+    ${If} $0 == '"$INSTDIR\${APP_EXE}"'
+        DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
+    ${EndIf}
+    Delete "${SHORTCUT}"
+    Delete "$INSTDIR\${APP_EXE}"
+    Delete "$INSTDIR\${LICENSES_FILE}"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+    ; The settings belong to the user, not to this installation: ask, and keep them unless
+    ; the answer is Yes; a silent uninstall keeps them. A copy made portable keeps them in
+    ; the program folder, which then stays too.
+    StrCpy $1 ""
+    ${If} ${FileExists} "$LOCALAPPDATA\${APP_NAME}\*.*"
+        StrCpy $1 "$\r$\n$LOCALAPPDATA\${APP_NAME}"
+    ${EndIf}
+    ${If} ${FileExists} "$INSTDIR\config.json"
+        StrCpy $1 "$1$\r$\n$INSTDIR\config.json"
+    ${EndIf}
+    ${If} $1 != ""
+        MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
+            "Do you also want to delete your ${APP_NAME} settings?$\r$\n$1" \
+            /SD IDNO IDNO keep_settings
+        RMDir /r "$LOCALAPPDATA\${APP_NAME}"
+        Delete "$INSTDIR\config.json"
+        Delete "$INSTDIR\portable.txt"
+    keep_settings:
+    ${EndIf}
+    RMDir "$INSTDIR"
+SectionEnd

@@ -1,0 +1,307 @@
+#!/usr/bin/env python3
+"""Packs a built Hushwell.exe into the release files:
+
+- Hushwell-<version>-win64.zip: Hushwell.exe, README.txt and THIRD_PARTY_LICENSES.txt;
+- Hushwell-<version>-setup.exe: the per-user installer, made with makensis;
+- SHA256SUMS for both;
+- with --manifests DIR: the winget and Scoop manifests, filled with the version, the
+  download addresses and the hashes (scripts/dist.sh passes packaging/ itself).
+
+Both archives depend only on their inputs and on --epoch (default SOURCE_DATE_EPOCH, else
+the time of the last commit): fixed file order, every time set to the epoch, no extra
+fields and no host attributes, so that two builds of one commit give the same bytes.
+
+    package.py --exe build/dist/Hushwell.exe --out dist [--licenses FILE] [--epoch N]
+               [--manifests DIR] [--no-installer]
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_DIR = os.path.dirname(HERE)
+NSIS_SCRIPT = os.path.join(HERE, "hushwell.nsi")
+README = os.path.join(HERE, "README.txt")
+ICON = os.path.join(SOURCE_DIR, "resources", "hushwell.ico")
+RELEASE_SETTINGS = os.path.join(HERE, "release.json")
+TEMPLATES = {
+    # template (under packaging/) -> filled file (under the manifests folder)
+    "winget/templates/Hushwell.Hushwell.yaml.in":
+        "winget/manifests/h/Hushwell/Hushwell/{version}/Hushwell.Hushwell.yaml",
+    "winget/templates/Hushwell.Hushwell.installer.yaml.in":
+        "winget/manifests/h/Hushwell/Hushwell/{version}/Hushwell.Hushwell.installer.yaml",
+    "winget/templates/Hushwell.Hushwell.locale.en-US.yaml.in":
+        "winget/manifests/h/Hushwell/Hushwell/{version}/Hushwell.Hushwell.locale.en-US.yaml",
+    "scoop/hushwell.json.in": "scoop/hushwell.json",
+}
+
+# The picture on the installer's first and last page: the application icon on white, the
+# page's own colour, drawn by the icon's generator.
+WIZARD_SIZE = (164, 314)
+WIZARD_ICON_SIZE = 96
+WIZARD_ICON_TOP = 56
+WIZARD_BACKGROUND = (255, 255, 255)
+
+EXE_NAME = "Hushwell.exe"
+LICENSES_NAME = "THIRD_PARTY_LICENSES.txt"
+README_NAME = "README.txt"
+# The earliest time a zip entry can hold (MS-DOS dates start in 1980).
+ZIP_EPOCH_MIN = 315532800
+# FILE_ATTRIBUTE_ARCHIVE, what Windows gives a freshly written file; made on "MS-DOS" so
+# that no Unix mode bits travel along.
+ZIP_ATTRIBUTES = 0x20
+ZIP_CREATE_SYSTEM = 0
+
+
+class PackagingError(Exception):
+    pass
+
+
+def project_version(source_dir=SOURCE_DIR):
+    with open(os.path.join(source_dir, "CMakeLists.txt"), encoding="utf-8") as f:
+        match = re.search(r"project\(\s*Hushwell\s+VERSION\s+(\d+\.\d+\.\d+)", f.read())
+    if not match:
+        raise PackagingError("no project(Hushwell VERSION x.y.z) in CMakeLists.txt")
+    return match.group(1)
+
+
+def default_epoch(source_dir=SOURCE_DIR):
+    """SOURCE_DATE_EPOCH when set, else the commit time of HEAD."""
+    value = os.environ.get("SOURCE_DATE_EPOCH")
+    if value:
+        if not value.isdigit():
+            raise PackagingError("SOURCE_DATE_EPOCH is not a number of seconds: %r" % value)
+        return int(value)
+    result = subprocess.run(["git", "-C", source_dir, "log", "-1", "--format=%ct"],
+                            capture_output=True, text=True)
+    if result.returncode != 0 or not result.stdout.strip().isdigit():
+        raise PackagingError("set SOURCE_DATE_EPOCH: no git commit time to take")
+    return int(result.stdout.strip())
+
+
+def release_names(version):
+    return {"zip": "Hushwell-%s-win64.zip" % version,
+            "setup": "Hushwell-%s-setup.exe" % version}
+
+
+def sha256_of(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def windows_text(data):
+    """Notepad on older Windows 10 shows LF-only text as one line."""
+    return data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+
+
+def stage_files(stage_dir, exe, licenses, version, epoch):
+    """Copies what the user gets into stage_dir, in the order the zip lists them, and gives
+    each file the epoch as its time (makensis stores the file times it finds)."""
+    os.makedirs(stage_dir, exist_ok=True)
+    entries = []
+
+    def add(name, data):
+        path = os.path.join(stage_dir, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        os.utime(path, (epoch, epoch))
+        entries.append((name, path))
+
+    with open(exe, "rb") as f:
+        add(EXE_NAME, f.read())
+    with open(README, "rb") as f:
+        add(README_NAME, windows_text(f.read().replace(b"@VERSION@", version.encode())))
+    if licenses:
+        with open(licenses, "rb") as f:
+            add(LICENSES_NAME, windows_text(f.read()))
+    return entries
+
+
+def write_zip(path, entries, epoch):
+    """entries: (name in the archive, file) in archive order."""
+    stamp = time.gmtime(max(epoch, ZIP_EPOCH_MIN))[:6]
+    temporary = path + ".tmp"
+    with zipfile.ZipFile(temporary, "w") as archive:
+        for name, source in entries:
+            info = zipfile.ZipInfo(name, date_time=stamp)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.create_system = ZIP_CREATE_SYSTEM
+            info.external_attr = ZIP_ATTRIBUTES
+            with open(source, "rb") as f:
+                archive.writestr(info, f.read(), compresslevel=9)
+    os.replace(temporary, path)
+
+
+def write_wizard_bitmap(path):
+    """A 24-bit BMP, the format the installer's pages take."""
+    sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
+    try:
+        import make_app_icon
+    finally:
+        sys.path.pop(0)
+    width, height = WIZARD_SIZE
+    icon = make_app_icon.draw(WIZARD_ICON_SIZE)
+    left = (width - WIZARD_ICON_SIZE) // 2
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            colour = WIZARD_BACKGROUND
+            iy, ix = y - WIZARD_ICON_TOP, x - left
+            if 0 <= iy < WIZARD_ICON_SIZE and 0 <= ix < WIZARD_ICON_SIZE:
+                r, g, b, a = icon[iy][ix]
+                colour = tuple(round((c * a + back * (255 - a)) / 255)
+                               for c, back in zip((r, g, b), WIZARD_BACKGROUND))
+            row += bytes((colour[2], colour[1], colour[0]))
+        row += bytes(-len(row) % 4)
+        rows.append(bytes(row))
+    pixels = b"".join(reversed(rows))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835,
+                       0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
+
+
+def makensis_program():
+    program = shutil.which("makensis")
+    if not program:
+        raise PackagingError("makensis not found (Debian package nsis)")
+    return program
+
+
+def build_installer(path, stage_dir, work_dir, version, epoch):
+    """makensis reads no clock of its own, but it stores the time of every file it packs:
+    the staged files carry the epoch already, and so must the page picture, which the
+    installer unpacks for its first and last page."""
+    bitmap = os.path.join(work_dir, "wizard.bmp")
+    write_wizard_bitmap(bitmap)
+    os.utime(bitmap, (epoch, epoch))
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    command = [makensis_program(), "-V2", "-INPUTCHARSET", "UTF8",
+               "-DVERSION=%s" % version, "-DSTAGE_DIR=%s" % stage_dir,
+               "-DICON=%s" % ICON, "-DWIZARD_BITMAP=%s" % bitmap, "-DOUTFILE=%s" % path,
+               NSIS_SCRIPT]
+    result = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                            text=True)
+    if result.returncode != 0:
+        raise PackagingError("makensis failed:\n%s%s" % (result.stdout, result.stderr))
+
+
+def load_release_settings():
+    with open(RELEASE_SETTINGS, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def manifest_values(version, epoch, files, settings):
+    """The @NAME@ substitutions of the manifest templates."""
+    names = release_names(version)
+    values = {
+        "VERSION": version,
+        "RELEASE_DATE": time.strftime("%Y-%m-%d", time.gmtime(epoch)),
+        "HOMEPAGE": settings["homepage"],
+        "PUBLISHER": settings["publisher"],
+        "LICENSE": settings["license"],
+        "LICENSE_URL": settings["license_url"],
+    }
+    for key, name in names.items():
+        values["%s_URL" % key.upper()] = settings["download_url"].format(version=version,
+                                                                       file=name)
+        digest = sha256_of(files[key])
+        values["%s_SHA256" % key.upper()] = digest
+        values["%s_SHA256_UPPER" % key.upper()] = digest.upper()
+    return values
+
+
+def fill_template(text, values, source):
+    filled = re.sub(r"@([A-Z0-9_]+)@", lambda m: values[m.group(1)] if m.group(1) in values
+                    else m.group(0), text)
+    left = re.findall(r"@[A-Z0-9_]+@", filled)
+    if left:
+        raise PackagingError("%s: no value for %s" % (source, ", ".join(sorted(set(left)))))
+    return filled
+
+
+def write_manifests(target_dir, values):
+    written = []
+    for template, output in TEMPLATES.items():
+        with open(os.path.join(HERE, template), encoding="utf-8") as f:
+            text = fill_template(f.read(), values, template)
+        path = os.path.join(target_dir, output.format(version=values["VERSION"]))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        written.append(path)
+    return written
+
+
+def package(exe, out_dir, licenses=None, epoch=None, version=None, manifests_dir=None,
+            installer=True):
+    """Writes the release files into out_dir; returns {"zip": path, "setup": path, ...}."""
+    version = version or project_version()
+    epoch = default_epoch() if epoch is None else epoch
+    names = release_names(version)
+    os.makedirs(out_dir, exist_ok=True)
+    files = {}
+    with tempfile.TemporaryDirectory(prefix="hushwell-stage-") as work:
+        stage_dir = os.path.join(work, "Hushwell")
+        entries = stage_files(stage_dir, exe, licenses, version, epoch)
+        files["zip"] = os.path.join(out_dir, names["zip"])
+        write_zip(files["zip"], entries, epoch)
+        if installer:
+            files["setup"] = os.path.join(out_dir, names["setup"])
+            build_installer(files["setup"], stage_dir, work, version, epoch)
+    sums = os.path.join(out_dir, "SHA256SUMS")
+    with open(sums, "w", newline="\n") as f:
+        for key in ("zip", "setup"):
+            if key in files:
+                f.write("%s  %s\n" % (sha256_of(files[key]), os.path.basename(files[key])))
+    files["sums"] = sums
+    if manifests_dir:
+        if not installer:
+            raise PackagingError("the manifests need the installer's hash")
+        values = manifest_values(version, epoch, files, load_release_settings())
+        files["manifests"] = write_manifests(manifests_dir, values)
+    return files
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Packs Hushwell.exe into the release files.")
+    parser.add_argument("--exe", required=True, help="the built Hushwell.exe")
+    parser.add_argument("--out", required=True, help="folder for the zip and the installer")
+    parser.add_argument("--licenses", help="THIRD_PARTY_LICENSES.txt to ship")
+    parser.add_argument("--epoch", type=int, help="time of every packed file (seconds)")
+    parser.add_argument("--version", help="default: the project version in CMakeLists.txt")
+    parser.add_argument("--manifests", help="folder to write the filled manifests into")
+    parser.add_argument("--no-installer", action="store_true", help="the zip only")
+    args = parser.parse_args(argv[1:])
+    try:
+        files = package(args.exe, args.out, licenses=args.licenses, epoch=args.epoch,
+                        version=args.version, manifests_dir=args.manifests,
+                        installer=not args.no_installer)
+    except (PackagingError, OSError) as error:
+        print("package.py: %s" % error, file=sys.stderr)
+        return 1
+    for key in ("zip", "setup"):
+        if key in files:
+            print("%s  %s" % (sha256_of(files[key]), files[key]))
+    for path in files.get("manifests", []):
+        print("filled %s" % path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,61 @@
+#!/bin/sh
+# Makes a release: builds Hushwell.exe with the mingw preset in build/dist, then writes
+# dist/Hushwell-<version>-win64.zip, dist/Hushwell-<version>-setup.exe and dist/SHA256SUMS,
+# and fills the winget and Scoop manifests under packaging/ with the version and hashes.
+# Two runs on the same commit give the same bytes; every file carries the commit's time
+# (or SOURCE_DATE_EPOCH when it is set). HUSHWELL_DIST_BUILD_DIR and HUSHWELL_DIST_DIR move
+# the build and the output elsewhere.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/packages.sh"
+ensure_packages cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools nsis python3
+
+build_dir="${HUSHWELL_DIST_BUILD_DIR:-$root/build/dist}"
+out_dir="${HUSHWELL_DIST_DIR:-$root/dist}"
+cd "$root"
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || true)
+    if [ -z "$SOURCE_DATE_EPOCH" ]; then
+        echo "Not a git checkout: set SOURCE_DATE_EPOCH to the release's time." >&2
+        exit 1
+    fi
+fi
+export SOURCE_DATE_EPOCH
+# The filled manifests are this script's own output and do not count.
+if [ -n "$(git status --porcelain -- . ':!packaging/winget/manifests' \
+           ':!packaging/scoop/hushwell.json' 2>/dev/null)" ]; then
+    echo "Warning: the work tree differs from the commit; this release is not the commit's." >&2
+fi
+
+echo "== building Hushwell.exe in $build_dir =="
+cmake --preset mingw -B "$build_dir" >/dev/null
+cmake --build "$build_dir" --target Hushwell -j4
+
+# The build copies the licence file next to the exe; a tree without one ships none.
+licenses=""
+for candidate in "$build_dir/THIRD_PARTY_LICENSES.txt" "$root/THIRD_PARTY_LICENSES.txt"; do
+    if [ -f "$candidate" ]; then
+        licenses="$candidate"
+        break
+    fi
+done
+set --
+if [ -n "$licenses" ]; then
+    set -- --licenses "$licenses"
+else
+    echo "Warning: no THIRD_PARTY_LICENSES.txt; the release goes out without it." >&2
+fi
+
+echo "== packing into $out_dir =="
+rm -rf "$out_dir"
+python3 "$root/packaging/package.py" --exe "$build_dir/Hushwell.exe" --out "$out_dir" \
+    --manifests "$root/packaging" "$@"
+
+if grep -q '"draft": *true' "$root/packaging/release.json"; then
+    echo "Warning: packaging/release.json is a draft; confirm the homepage, the download" \
+         "address and the licence there, and set draft to false, before submitting the" \
+         "manifests." >&2
+fi
+echo "Release files:"
+ls -l "$out_dir"

@@ -1,0 +1,127 @@
+#include "main/screen_commands.h"
+
+#include <atomic>
+#include <limits>
+
+#include "i18n/messages.h"
+#include "main/commands.h"
+#include "wininput/hotkey_text.h"
+
+namespace hushwell {
+namespace {
+
+constexpr std::uint32_t kLongestTestSeconds = 3600;
+constexpr std::uint32_t kBreakSlotLimitSeconds = 60;
+
+void print_error(const ScreenCommandPlatform& platform, std::string_view text) {
+    platform.print_line(format_message(MessageKey::CliError, {{"message", text}}));
+}
+
+int fail(const ScreenCommandPlatform& platform, MessageKey key) {
+    print_error(platform, format_message(key));
+    return kExitFailure;
+}
+
+MessageKey reason_message(CloseReason reason) {
+    switch (reason) {
+        case CloseReason::Hotkey:
+            return MessageKey::ReasonHotkey;
+        case CloseReason::AutoHideOrEnded:
+            return MessageKey::ReasonAutoHide;
+        case CloseReason::Disabled:
+            return MessageKey::ReasonDisabled;
+        case CloseReason::Stopped:
+            return MessageKey::ReasonStopped;
+        case CloseReason::Error:
+            break;
+    }
+    return MessageKey::ReasonError;
+}
+
+// Shows the break unless the slot cannot be had; whether it was seen through.
+bool show_test_break(const ScreenCommandPlatform& platform, std::uint32_t duration,
+                     double fade_seconds) {
+    if (duration == 0) return false;
+    // Nothing stops a test screen early; the flag only satisfies the screen's interface.
+    const std::atomic<bool> never_stop{false};
+    if (!platform.screens.acquire_screen_slot(kBreakSlotLimitSeconds, never_stop)) return false;
+    const CloseReason reason =
+        platform.screens.show_break_screen(duration, fade_seconds, never_stop);
+    platform.screens.release_screen_slot();
+    return reason == CloseReason::Hotkey || reason == CloseReason::AutoHideOrEnded ||
+           reason == CloseReason::Stopped;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> parse_seconds_argument(std::string_view text, std::uint32_t low,
+                                                    std::uint32_t high) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    }
+    if (value < low || value > high) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+int run_break_command(const std::vector<std::string>& further_arguments,
+                      const ScreenCommandPlatform& platform) {
+    if (further_arguments.size() > 1) return fail(platform, MessageKey::BreakTooManyArgs);
+    const Result<Settings> settings = platform.load_settings();
+    if (!settings) {
+        print_error(platform, settings.error());
+        return kExitFailure;
+    }
+    std::uint32_t duration = settings->break_duration_seconds;
+    if (!further_arguments.empty()) {
+        const auto seconds = parse_seconds_argument(further_arguments[0], 1, kLongestTestSeconds);
+        if (!seconds) return fail(platform, MessageKey::BreakBadSeconds);
+        duration = *seconds;
+    }
+    platform.print_line(
+        format_message(MessageKey::BreakStarting, {{"duration", std::to_string(duration)}}));
+    if (!show_test_break(platform, duration, settings->break_fade_in_seconds)) {
+        return fail(platform, MessageKey::BreakFailed);
+    }
+    platform.print_line(format_message(MessageKey::CliDone));
+    return kExitSuccess;
+}
+
+int run_bedtime_command(const std::vector<std::string>& further_arguments,
+                        const ScreenCommandPlatform& platform) {
+    if (further_arguments.size() > 1) return fail(platform, MessageKey::BedtimeTooManyArgs);
+    const Result<Settings> settings = platform.load_settings();
+    if (!settings) {
+        print_error(platform, settings.error());
+        return kExitFailure;
+    }
+    std::uint32_t auto_hide = settings->bedtime_auto_hide_seconds;
+    if (!further_arguments.empty()) {
+        const auto seconds = parse_seconds_argument(further_arguments[0], 0, kLongestTestSeconds);
+        if (!seconds) return fail(platform, MessageKey::BedtimeBadSeconds);
+        auto_hide = *seconds;
+    }
+    const std::string hotkey = settings->bedtime_hotkey;
+    platform.print_line(format_message(MessageKey::BedtimeStarting,
+                                       {{"hotkey", display_hotkey_text(hotkey)}}));
+    if (auto_hide != 0) {
+        platform.print_line(
+            format_message(MessageKey::BedtimeAutoClose, {{"sec", std::to_string(auto_hide)}}));
+    }
+
+    const std::atomic<bool> never_stop{false};
+    std::atomic<bool> showing{false};
+    const CloseReason reason = platform.screens.show_bedtime_screen(
+        settings->bedtime_fade_seconds, auto_hide, [hotkey] { return hotkey; }, never_stop,
+        [] { return true; }, showing, [] {});
+    // Read the reason's name only now: the language is the one current when the screen closed.
+    platform.print_line(format_message(MessageKey::BedtimeClosed,
+                                       {{"reason", message_text(reason_message(reason))}}));
+    return kExitSuccess;
+}
+
+}  // namespace hushwell

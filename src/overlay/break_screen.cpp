@@ -1,0 +1,89 @@
+#include "overlay/break_screen.h"
+
+#include <utility>
+
+#include "overlay/overlay_decisions.h"
+#include "overlay/overlay_layout.h"
+#include "overlay/watchdog.h"
+
+namespace hushwell {
+
+BreakScreen::BreakScreen(std::uint32_t duration_seconds, double fade_in_seconds,
+                         BreakSystem& system)
+    : system_(system),
+      duration_(duration_seconds),
+      fade_in_(limit_break_fade(fade_in_seconds, duration_seconds)),
+      alpha_(fade_in_ > 0.0 ? 0 : 255) {}
+
+BreakScreen::~BreakScreen() { unblock_input(); }
+
+void BreakScreen::block_input() {
+    if (input_blocked_ || !system_.block_input()) return;
+    input_blocked_ = true;
+    watchdog_armed_ = std::make_shared<std::atomic<bool>>(true);
+    if (!system_.start_watchdog(watchdog_armed_, watchdog_seconds(duration_))) {
+        // Nothing would free the input if this thread hung, so the break goes unblocked.
+        unblock_input();
+    }
+}
+
+void BreakScreen::unblock_input() {
+    if (!input_blocked_) return;
+    system_.unblock_input();
+    input_blocked_ = false;
+    if (watchdog_armed_) watchdog_armed_->store(false);
+    watchdog_armed_.reset();
+}
+
+double BreakScreen::remaining(double elapsed) const {
+    return remaining_seconds(duration_, elapsed);
+}
+
+void BreakScreen::tick(double elapsed, bool stop, ScreenWindow& window) {
+    if (done_) return;
+    if (stop) {
+        close(CloseReason::Stopped, window);
+        return;
+    }
+    if (++tick_count_ % kTopmostRefreshTicks == 0) window.keep_topmost();
+
+    const std::uint8_t alpha = fade_in_alpha(elapsed, fade_in_);
+    if (alpha != alpha_) {
+        alpha_ = alpha;
+        window.set_alpha(alpha);
+    }
+
+    const double left = remaining(elapsed);
+    if (left <= 0.0) {
+        close(CloseReason::AutoHideOrEnded, window);
+        return;
+    }
+    std::string text = hushwell::countdown_text(left);
+    const std::int32_t progress = progress_thousandths(left, duration_);
+    const std::int32_t fill_width = bar_fill_width(bar_width_, left, duration_);
+    if (text != countdown_text_) {
+        window.invalidate();
+        requested_fill_width_ = fill_width;
+    } else if (progress != progress_ &&
+               (bar_width_ <= 0 || fill_width != requested_fill_width_)) {
+        // In a short break the bar moves on almost every tick. Repainting the whole screen,
+        // or the bar when none of its pixels changed, would cost more than everything else
+        // the screen does.
+        window.invalidate_bar();
+        requested_fill_width_ = fill_width;
+    }
+    countdown_text_ = std::move(text);
+    progress_ = progress;
+}
+
+void BreakScreen::close(CloseReason reason, ScreenWindow& window) {
+    reason_ = reason;
+    if (done_) return;
+    done_ = true;
+    unblock_input();
+    void* const previous = std::exchange(previous_foreground_, nullptr);
+    window.destroy();
+    if (previous != nullptr) system_.restore_foreground(previous);
+}
+
+}  // namespace hushwell

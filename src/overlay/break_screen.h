@@ -1,0 +1,81 @@
+#pragma once
+// The life of one break screen apart from its window: the input block with its watchdog,
+// what each tick changes, and closing, which always gives input and the foreground back.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "overlay/close_reason.h"
+#include "overlay/screen_window.h"
+
+namespace hushwell {
+
+// What a break needs from the system besides its window.
+class BreakSystem {
+public:
+    virtual ~BreakSystem() = default;
+    // BlockInput(TRUE) / BlockInput(FALSE).
+    virtual bool block_input() = 0;
+    virtual void unblock_input() = 0;
+    // A watchdog thread that ends the process when `armed` is still set `seconds` + 10 s
+    // from now; false when the thread could not be started.
+    virtual bool start_watchdog(std::shared_ptr<std::atomic<bool>> armed,
+                                std::uint32_t seconds) = 0;
+    // Gives the foreground back to `window` if it still exists.
+    virtual void restore_foreground(void* window) = 0;
+};
+
+// Every 30th tick (about half a second) the window is put back on top.
+inline constexpr std::uint32_t kTopmostRefreshTicks = 30;
+
+class BreakScreen {
+public:
+    BreakScreen(std::uint32_t duration_seconds, double fade_in_seconds, BreakSystem& system);
+    BreakScreen(const BreakScreen&) = delete;
+    BreakScreen& operator=(const BreakScreen&) = delete;
+    // Input is given back on every path, also when the screen never closed normally.
+    ~BreakScreen();
+
+    void set_previous_foreground(void* window) { previous_foreground_ = window; }
+    // The bar's width in pixels on this screen; 0 (unknown) repaints the bar at every
+    // thousandth.
+    void set_bar_width(std::int32_t pixels) { bar_width_ = pixels; }
+    // Once the window has the foreground. Without a running watchdog input is not left
+    // blocked: a failed watchdog start unblocks at once.
+    void block_input();
+    void unblock_input();
+
+    void tick(double elapsed, bool stop, ScreenWindow& window);
+    void close(CloseReason reason, ScreenWindow& window);
+
+    double duration() const { return duration_; }
+    double fade_in() const { return fade_in_; }
+    double remaining(double elapsed) const;
+    std::uint8_t alpha() const { return alpha_; }
+    const std::string& countdown_text() const { return countdown_text_; }
+    std::int32_t progress() const { return progress_; }
+    std::uint32_t tick_count() const { return tick_count_; }
+    bool input_blocked() const { return input_blocked_; }
+    bool done() const { return done_; }
+    CloseReason reason() const { return reason_; }
+
+private:
+    BreakSystem& system_;
+    double duration_;
+    double fade_in_;
+    std::uint8_t alpha_;
+    std::string countdown_text_;
+    std::int32_t progress_ = -1;
+    std::int32_t bar_width_ = 0;
+    std::int32_t requested_fill_width_ = -1;  // green width asked for by the last repaint
+    std::uint32_t tick_count_ = 0;
+    void* previous_foreground_ = nullptr;
+    bool input_blocked_ = false;
+    std::shared_ptr<std::atomic<bool>> watchdog_armed_;
+    bool done_ = false;
+    CloseReason reason_ = CloseReason::AutoHideOrEnded;
+};
+
+}  // namespace hushwell

@@ -1,0 +1,224 @@
+#include "overlay/overlay_paint_win32.h"
+
+#include <algorithm>
+#include <string>
+
+#include "i18n/messages.h"
+#include "overlay/overlay_decisions.h"
+#include "win32/text_win32.h"
+
+namespace hushwell {
+namespace {
+
+// A DC to measure on before the window exists: compatible with the screen, freed at once.
+class MeasuringDc {
+public:
+    MeasuringDc() noexcept : screen_(nullptr) {
+        if (screen_.get() != nullptr) dc_.reset(::CreateCompatibleDC(screen_.get()));
+    }
+    HDC get() const noexcept { return dc_.get(); }
+
+private:
+    win32::ScopedWindowDc screen_;
+    win32::UniqueMemoryDc dc_;
+};
+
+win32::UniqueFont fitted_font(FontRequest request, std::string_view text, double max_width,
+                              HDC measuring_dc) {
+    win32::UniqueFont font = create_screen_font(request);
+    if (measuring_dc == nullptr || text.empty()) return font;
+    const TextSize size = measure_text(measuring_dc, font.get(), text);
+    const std::int32_t refitted = refit_font_size(request.size, size.width, max_width);
+    if (refitted == 0) return font;
+    font.reset();
+    request.size = refitted;
+    return create_screen_font(request);
+}
+
+RECT client_rect(std::int32_t width, std::int32_t height) { return RECT{0, 0, width, height}; }
+
+void fill(HDC dc, const PixelRect& rect, HBRUSH brush) {
+    const RECT area{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    ::FillRect(dc, &area, brush);
+}
+
+TextSize measured(MeasuredText& cache, HDC dc, HFONT font, std::string_view text) {
+    if (cache.font != font || cache.text != text) {
+        cache.size = measure_text(dc, font, text);
+        cache.font = font;
+        cache.text = std::string(text);
+    }
+    return cache.size;
+}
+
+// Skips the text when the paint is clipped to somewhere else, such as the bar alone.
+void draw_if_visible(HDC dc, HFONT font, std::string_view text, std::int32_t centre_x,
+                     std::int32_t top, TextSize size, COLORREF colour) {
+    const TextBox box = centered_text_box(centre_x, top, size);
+    const RECT rect{box.left, box.top, box.right, box.bottom};
+    if (::RectVisible(dc, &rect)) draw_centered_text(dc, font, text, centre_x, top, size, colour);
+}
+
+void paint_break(OverlayRequest& request, HDC dc) {
+    const BreakScreen& screen = *request.break_screen;
+    const ScreenGeometry& geometry = request.geometry;
+    const double remaining = screen.remaining(request.elapsed_seconds());
+    const std::string countdown = countdown_text(remaining);
+    const std::string_view title = message_text(MessageKey::BreakTitle);
+
+    const TextSize title_size = measured(request.small_text, dc, request.small_font.get(), title);
+    const TextSize countdown_size =
+        measured(request.large_text, dc, request.large_font.get(), countdown);
+    const std::int32_t centre_x = geometry.client_centre_x();
+    const BreakLayout layout =
+        break_layout(geometry.cx, geometry.cy, centre_x, geometry.client_centre_y(), title_size,
+                     countdown_size, remaining, screen.duration());
+
+    draw_if_visible(dc, request.small_font.get(), title, centre_x, layout.title_top, title_size,
+                    kBreakTitleColour);
+    draw_if_visible(dc, request.large_font.get(), countdown, centre_x, layout.countdown_top,
+                    countdown_size, kBreakCountdownColour);
+    fill(dc, layout.bar, request.track.get());
+    if (layout.fill.width > 0) fill(dc, layout.fill, request.fill.get());
+    request.bar_area = RECT{layout.bar.left, layout.bar.top, layout.bar.left + layout.bar.width,
+                            layout.bar.top + layout.bar.height};
+}
+
+void paint_bedtime(OverlayRequest& request, HDC dc) {
+    const ScreenGeometry& geometry = request.geometry;
+    const std::string_view title = message_text(MessageKey::BedtimeTitle);
+    const std::string hint = request.bedtime_screen->hint_text();
+
+    const TextSize title_size = measured(request.large_text, dc, request.large_font.get(), title);
+    const TextSize hint_size = measured(request.small_text, dc, request.small_font.get(), hint);
+    const std::int32_t centre_x = geometry.client_centre_x();
+    const BedtimeLayout layout =
+        bedtime_layout(geometry.cy, geometry.client_centre_y(), title_size, hint_size);
+
+    draw_centered_text(dc, request.large_font.get(), title, centre_x, layout.title_top,
+                       title_size, kBedtimeTitleColour);
+    draw_centered_text(dc, request.small_font.get(), hint, centre_x, layout.hint_top, hint_size,
+                       kBedtimeHintColour);
+}
+
+bool make_back_buffer(BackBuffer& buffer, HDC window_dc, std::int32_t width,
+                      std::int32_t height) {
+    buffer.reset();
+    win32::UniqueMemoryDc dc(::CreateCompatibleDC(window_dc));
+    if (!dc) return false;
+    win32::UniqueBitmap bitmap(::CreateCompatibleBitmap(window_dc, width, height));
+    if (!bitmap) return false;
+    const HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
+    if (old == nullptr || old == HGDI_ERROR) return false;
+    buffer.bitmap = std::move(bitmap);
+    buffer.dc = std::move(dc);
+    buffer.width = width;
+    buffer.height = height;
+    return true;
+}
+
+}  // namespace
+
+win32::UniqueFont create_screen_font(FontRequest request) {
+    return win32::UniqueFont(::CreateFontW(
+        -request.size, 0, 0, 0, static_cast<int>(request.weight), FALSE, FALSE, FALSE,
+        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+        DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
+}
+
+ScreenFonts layout_fonts(const OverlayRequest& request, std::int32_t cx, std::int32_t cy) {
+    const double max_width = max_text_width(cx);
+    const MeasuringDc measuring;
+    ScreenFonts fonts;
+    if (request.kind == OverlayKind::Break) {
+        const auto duration = static_cast<std::uint32_t>(request.break_screen->duration());
+        fonts.large = fitted_font(break_countdown_font(cy), countdown_sample(duration),
+                                  max_width, measuring.get());
+        fonts.small = fitted_font(break_title_font(cy), message_text(MessageKey::BreakTitle),
+                                  max_width, measuring.get());
+    } else {
+        fonts.large = fitted_font(bedtime_title_font(cy),
+                                  message_text(MessageKey::BedtimeTitle), max_width,
+                                  measuring.get());
+        fonts.small = fitted_font(bedtime_hint_font(cy), request.bedtime_screen->hint_text(),
+                                  max_width, measuring.get());
+    }
+    return fonts;
+}
+
+TextSize measure_text(HDC dc, HFONT font, std::string_view text) {
+    const std::wstring wide = win32::to_wide(text);
+    RECT rect{0, 0, 0, 0};
+    {
+        const win32::ScopedSelect select(dc, font);
+        ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
+                    DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    return {std::max<std::int32_t>(rect.right - rect.left, 0),
+            std::max<std::int32_t>(rect.bottom - rect.top, 0)};
+}
+
+void draw_centered_text(HDC dc, HFONT font, std::string_view text, std::int32_t centre_x,
+                        std::int32_t top, TextSize size, COLORREF colour) {
+    const std::wstring wide = win32::to_wide(text);
+    const TextBox box = centered_text_box(centre_x, top, size);
+    RECT rect{box.left, box.top, box.right, box.bottom};
+    const win32::ScopedSelect select(dc, font);
+    ::SetTextColor(dc, colour);
+    ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
+                DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+}
+
+void renew_fonts(OverlayRequest& request) {
+    ScreenFonts fonts = layout_fonts(request, request.geometry.cx, request.geometry.cy);
+    request.large_font = std::move(fonts.large);
+    request.small_font = std::move(fonts.small);
+    request.large_text = MeasuredText{};
+    request.small_text = MeasuredText{};
+}
+
+void create_brushes(OverlayRequest& request) {
+    if (request.kind == OverlayKind::Break) {
+        request.background.reset(::CreateSolidBrush(kBreakBackground));
+        request.track.reset(::CreateSolidBrush(kBreakTrackColour));
+        request.fill.reset(::CreateSolidBrush(kBreakFillColour));
+    } else {
+        request.background.reset(::CreateSolidBrush(kBedtimeBackground));
+    }
+}
+
+void paint_screen(OverlayRequest& request, HDC dc, std::int32_t width, std::int32_t height) {
+    const RECT whole = client_rect(width, height);
+    ::FillRect(dc, &whole, request.background.get());
+    ::SetBkMode(dc, TRANSPARENT);
+    if (request.kind == OverlayKind::Break) {
+        paint_break(request, dc);
+    } else {
+        paint_bedtime(request, dc);
+    }
+}
+
+void paint_window(OverlayRequest& request, HWND window) {
+    const win32::ScopedPaint paint(window);
+    if (paint.dc() == nullptr) return;
+    RECT client{0, 0, 0, 0};
+    ::GetClientRect(window, &client);
+    const std::int32_t width = std::max<std::int32_t>(client.right - client.left, 1);
+    const std::int32_t height = std::max<std::int32_t>(client.bottom - client.top, 1);
+
+    BackBuffer& buffer = request.back_buffer;
+    const bool fits = buffer.dc && buffer.width == width && buffer.height == height;
+    if (!fits && !make_back_buffer(buffer, paint.dc(), width, height)) return;
+
+    // A new buffer holds nothing yet, so all of it is drawn and shown once.
+    RECT area = fits ? paint.area() : client_rect(width, height);
+    if (::IsRectEmpty(&area)) return;
+    ::IntersectClipRect(buffer.dc.get(), area.left, area.top, area.right, area.bottom);
+    paint_screen(request, buffer.dc.get(), width, height);
+    ::SelectClipRgn(buffer.dc.get(), nullptr);
+    ::BitBlt(paint.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+             buffer.dc.get(), area.left, area.top, SRCCOPY);
+    ++request.paint_count;
+}
+
+}  // namespace hushwell

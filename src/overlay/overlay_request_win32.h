@@ -1,0 +1,84 @@
+#pragma once
+// Everything one screen's window needs, lent to the window for its lifetime through its
+// user data: where it lies, the screen's logic, and the GDI objects it paints with.
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "overlay/bedtime_screen.h"
+#include "overlay/break_screen.h"
+#include "overlay/close_reason.h"
+#include "overlay/overlay_layout.h"
+#include "win32/handles.h"
+
+namespace hushwell {
+
+// A memory bitmap the size of the client area, kept between paints.
+struct BackBuffer {
+    // Declared before the DC so that the DC, which holds it selected, goes first.
+    win32::UniqueBitmap bitmap;
+    win32::UniqueMemoryDc dc;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    void reset() noexcept {
+        dc.reset();
+        bitmap.reset();
+        width = 0;
+        height = 0;
+    }
+};
+
+// A text's size as last measured with a font. The texts change at most once a second while
+// the break's bar is repainted many times a second, so paints measure only what changed.
+struct MeasuredText {
+    HFONT font = nullptr;
+    std::string text;
+    TextSize size;
+};
+
+struct OverlayRequest {
+    OverlayKind kind = OverlayKind::Break;
+    ScreenGeometry geometry;
+    const std::atomic<bool>* stop = nullptr;
+    std::chrono::steady_clock::time_point start;
+
+    // Exactly one of these, by kind; owned by the entry point.
+    BreakScreen* break_screen = nullptr;
+    BedtimeScreen* bedtime_screen = nullptr;
+
+    win32::UniqueFont large_font;
+    win32::UniqueFont small_font;
+    // Forgotten whenever the fonts are made again: a new font may get an old one's handle.
+    MeasuredText large_text;
+    MeasuredText small_text;
+    BackBuffer back_buffer;
+    win32::UniqueBrush background;
+    win32::UniqueBrush track;  // break only
+    win32::UniqueBrush fill;   // break only
+
+    // Where the break's bar was last painted, in client coordinates; empty before that.
+    RECT bar_area{0, 0, 0, 0};
+
+    HWND window = nullptr;  // while the window exists
+    // Whether the window's destruction ends the message loop. Not while the window is being
+    // created, nor once the loop has ended: a WM_QUIT left behind would end the next
+    // screen shown on this thread at once.
+    bool quit_on_destroy = false;
+    std::uint32_t paint_count = 0;
+
+    double elapsed_seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    CloseReason reason() const {
+        if (break_screen != nullptr) return break_screen->reason();
+        if (bedtime_screen != nullptr) return bedtime_screen->reason();
+        return CloseReason::Error;
+    }
+};
+
+}  // namespace hushwell

@@ -1,0 +1,106 @@
+#include "overlay/overlay_screens_win32.h"
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "overlay/bedtime_screen.h"
+#include "overlay/break_screen.h"
+#include "overlay/break_system_win32.h"
+#include "overlay/overlay_paint_win32.h"
+#include "overlay/overlay_window_win32.h"
+#include "overlay/screen_slot.h"
+#include "wininput/hotkey_registration_win32.h"
+
+#ifdef HUSHWELL_OVERLAY_STATS
+#include <cstdio>
+#endif
+
+namespace hushwell {
+namespace {
+
+constexpr std::uint32_t kBedtimeSlotLimitSeconds = 600;
+
+void prepare(OverlayRequest& request) {
+    create_brushes(request);
+    renew_fonts(request);
+}
+
+CloseReason run(OverlayRequest& request) {
+    request.start = std::chrono::steady_clock::now();
+    const CloseReason reason = run_overlay(request);
+#ifdef HUSHWELL_OVERLAY_STATS
+    // Benchmark builds only: how often the screen painted, read by bench/overlay_bench.py.
+    char line[96];
+    const int length = std::snprintf(line, sizeof line,
+                                     "hushwell-overlay-stats paints=%u seconds=%.3f\n",
+                                     request.paint_count, request.elapsed_seconds());
+    DWORD written = 0;
+    ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), line, static_cast<DWORD>(length), &written,
+                nullptr);
+#endif
+    return reason;
+}
+
+}  // namespace
+
+CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_seconds,
+                              const std::atomic<bool>& stop_flag) {
+    BreakScreen screen(duration_seconds, fade_seconds, win32_break_system());
+    OverlayRequest request;
+    request.kind = OverlayKind::Break;
+    request.geometry = read_screen_geometry();
+    request.stop = &stop_flag;
+    request.break_screen = &screen;
+    screen.set_bar_width(break_spacing(request.geometry.cx, request.geometry.cy).bar_width);
+    prepare(request);
+    // The request's GDI objects go with it, and the screen's destructor frees input on every
+    // path out of here.
+    return run(request);
+}
+
+CloseReason show_bedtime_screen(double fade_seconds, std::uint32_t auto_hide_seconds,
+                                HotkeySource hotkey_source, const std::atomic<bool>& stop_flag,
+                                StillEnabledCheck still_enabled, std::atomic<bool>& showing_flag,
+                                ScreenChangeCallback change_callback) {
+    if (!acquire_screen_slot(kBedtimeSlotLimitSeconds, stop_flag)) {
+        return stop_flag.load() ? CloseReason::Stopped : CloseReason::Error;
+    }
+    if (stop_flag.load()) {
+        release_screen_slot();
+        return CloseReason::Stopped;
+    }
+    showing_flag.store(true);
+    if (change_callback) change_callback();
+
+    CloseReason reason = CloseReason::Error;
+    {
+        std::string hotkey_text = hotkey_source ? hotkey_source() : std::string();
+        BedtimeScreen screen(fade_seconds, auto_hide_seconds, std::move(hotkey_text),
+                             BedtimeSources{std::move(hotkey_source), std::move(still_enabled)},
+                             win32_hotkey_system());
+        OverlayRequest request;
+        request.kind = OverlayKind::Bedtime;
+        request.geometry = read_screen_geometry();
+        request.stop = &stop_flag;
+        request.bedtime_screen = &screen;
+        prepare(request);
+        reason = run(request);
+    }
+
+    showing_flag.store(false);
+    if (change_callback) change_callback();
+    release_screen_slot();
+    return reason;
+}
+
+ScreenCalls win32_screen_calls() {
+    ScreenCalls calls;
+    calls.show_break_screen = &show_break_screen;
+    calls.show_bedtime_screen = &show_bedtime_screen;
+    calls.acquire_screen_slot = &acquire_screen_slot;
+    calls.release_screen_slot = &release_screen_slot;
+    return calls;
+}
+
+}  // namespace hushwell

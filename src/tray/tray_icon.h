@@ -1,0 +1,80 @@
+#pragma once
+// The notification-area icon's bookkeeping: adding it with retries and a second form,
+// keeping image, tooltip and window title in step with the status without sending the same
+// status twice, adding it again after the taskbar restarted, and removing it. The shell is
+// an interface so that every call sequence can be checked without one.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tray/tray_status.h"
+
+namespace hushwell {
+
+// The notification area as the icon needs it; the Win32 side fills NOTIFYICONDATAW.
+class TrayIconShell {
+public:
+    virtual ~TrayIconShell() = default;
+    // NIM_ADD with the callback message, image `image` and the tooltip; `with_guid` adds
+    // the program's icon GUID.
+    virtual bool add(std::size_t image, const std::u16string& tooltip, bool with_guid) = 0;
+    // The calling thread's last error, read right after a failed add.
+    virtual std::uint32_t last_error() = 0;
+    virtual void sleep_milliseconds(std::uint32_t milliseconds) = 0;
+    // NIM_SETVERSION with NOTIFYICON_VERSION_4.
+    virtual bool set_version4(bool with_guid) = 0;
+    virtual void modify(std::size_t image, const std::u16string& tooltip, bool with_guid) = 0;
+    virtual void remove(bool with_guid) = 0;
+    virtual void set_window_title(const std::string& title) = 0;
+};
+
+// What was last sent to the shell, so that an unchanged status sends nothing.
+struct TrayIconState {
+    std::size_t image = 0;
+    std::string tooltip;
+    std::string title;
+    bool uses_guid = false;
+    // The shell accepted NOTIFYICON_VERSION_4: clicks arrive in that version's form.
+    bool version4 = false;
+};
+
+enum class TrayAddOutcome : std::uint8_t { Added, AddedWithGuid, Failed };
+
+struct TrayAddResult {
+    TrayAddOutcome outcome = TrayAddOutcome::Failed;
+    std::uint32_t error_code = 0;  // with Failed: the last error after the final try
+};
+
+inline constexpr int kTrayAddTries = 5;
+inline constexpr std::uint32_t kTrayAddRetryMilliseconds = 400;
+
+// Five plain adds 400 ms apart, then after another 400 ms one add with the GUID.
+TrayAddResult add_tray_icon(TrayIconShell& shell, std::size_t image,
+                            const std::u16string& tooltip);
+
+// The start-up add of `state`'s image and tooltip; on success records the form used and
+// asks for version 4. On failure nothing in `state` changes.
+TrayAddResult show_tray_icon(TrayIconShell& shell, TrayIconState& state);
+
+// After the taskbar was recreated. A TaskbarCreated that arrives while the shell still
+// holds the icon (the message is broadcast for more than a restart of the shell) would make
+// every add fail for two seconds, so the old registration is removed first. A failure
+// leaves the icon away until the next TaskbarCreated and changes nothing in `state`.
+void readd_tray_icon(TrayIconShell& shell, TrayIconState& state);
+
+// Sets the window title when the product name changed with the language, and sends the
+// image and tooltip when either differs from what was sent last.
+void apply_tray_status(TrayIconShell& shell, TrayIconState& state, const TrayStatus& status,
+                       std::string_view current_title);
+
+void remove_tray_icon(TrayIconShell& shell, const TrayIconState& state);
+
+// Why an add may have failed, worded from what the process token says: a mandatory level
+// below medium (1 to 0x1FFF; 0 stands for "unknown" as well) means a low-integrity process,
+// otherwise an elevated token means the shell refuses administrators' icons.
+std::string tray_add_failure_text(std::uint32_t error_code, std::uint32_t integrity_level,
+                                  bool elevated);
+
+}  // namespace hushwell

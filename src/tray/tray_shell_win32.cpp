@@ -1,0 +1,117 @@
+#include "tray/tray_shell_win32.h"
+
+
+#include <algorithm>
+#include <vector>
+
+#include "tray/app_messages.h"
+#include "win32/handles.h"
+#include "win32/text_win32.h"
+
+namespace hushwell::win32 {
+
+namespace {
+
+// The full structure, with guidItem and hBalloonIcon; older sizes would make the shell
+// ignore the GUID.
+static_assert(sizeof(NOTIFYICONDATAW) == 976);
+
+void copy_tooltip(NOTIFYICONDATAW& data, const std::u16string& tooltip) {
+    // tooltip_units has already cut the text to whole characters within the field.
+    const std::size_t units = std::min(tooltip.size(), std::size(data.szTip) - 1);
+    std::copy_n(tooltip.begin(), units, data.szTip);
+    data.szTip[units] = L'\0';
+}
+
+// The mandatory level of the process token: the last sub-authority of its label's SID, or
+// 0 when any query fails.
+std::uint32_t token_integrity_level() {
+    HANDLE raw = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return 0;
+    const UniqueKernelHandle token(raw);
+    DWORD size = 0;
+    ::GetTokenInformation(token.get(), TokenIntegrityLevel, nullptr, 0, &size);
+    if (size < sizeof(TOKEN_MANDATORY_LABEL)) return 0;
+    std::vector<unsigned char> buffer(size);
+    if (!::GetTokenInformation(token.get(), TokenIntegrityLevel, buffer.data(), size, &size)) {
+        return 0;
+    }
+    const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
+    const PSID sid = label->Label.Sid;
+    if (sid == nullptr || !::IsValidSid(sid)) return 0;
+    const UCHAR* count = ::GetSidSubAuthorityCount(sid);
+    if (count == nullptr || *count == 0) return 0;
+    const DWORD* level = ::GetSidSubAuthority(sid, *count - 1u);
+    return level != nullptr ? *level : 0;
+}
+
+bool token_elevated() {
+    HANDLE raw = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;
+    const UniqueKernelHandle token(raw);
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    if (!::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size)) {
+        return false;
+    }
+    return elevation.TokenIsElevated != 0;
+}
+
+}  // namespace
+
+NOTIFYICONDATAW NotifyIconShell::data(UINT flags, bool with_guid) const {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = window_;
+    data.uID = kTrayIconId;
+    data.uFlags = flags;
+    if (with_guid) {
+        data.uFlags |= NIF_GUID;
+        data.guidItem = kTrayIconGuid;
+    }
+    return data;
+}
+
+HICON NotifyIconShell::image(std::size_t index) const {
+    return index < images_.size() ? images_[index] : nullptr;
+}
+
+bool NotifyIconShell::add(std::size_t image, const std::u16string& tooltip, bool with_guid) {
+    NOTIFYICONDATAW data = this->data(NIF_MESSAGE | NIF_ICON | NIF_TIP, with_guid);
+    data.uCallbackMessage = WM_APP_TRAY_CALLBACK;
+    data.hIcon = this->image(image);
+    copy_tooltip(data, tooltip);
+    return ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+std::uint32_t NotifyIconShell::last_error() { return ::GetLastError(); }
+
+void NotifyIconShell::sleep_milliseconds(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+
+bool NotifyIconShell::set_version4(bool with_guid) {
+    NOTIFYICONDATAW data = this->data(0, with_guid);
+    data.uVersion = NOTIFYICON_VERSION_4;
+    return ::Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+}
+
+void NotifyIconShell::modify(std::size_t image, const std::u16string& tooltip, bool with_guid) {
+    NOTIFYICONDATAW data = this->data(NIF_ICON | NIF_TIP, with_guid);
+    data.hIcon = this->image(image);
+    copy_tooltip(data, tooltip);
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void NotifyIconShell::remove(bool with_guid) {
+    NOTIFYICONDATAW data = this->data(0, with_guid);
+    ::Shell_NotifyIconW(NIM_DELETE, &data);
+}
+
+void NotifyIconShell::set_window_title(const std::string& title) {
+    ::SetWindowTextW(window_, to_wide(title).c_str());
+}
+
+std::string tray_add_failure_message(std::uint32_t error_code) {
+    return tray_add_failure_text(error_code, token_integrity_level(), token_elevated());
+}
+
+}  // namespace hushwell::win32

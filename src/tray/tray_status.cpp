@@ -1,0 +1,117 @@
+#include "tray/tray_status.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "i18n/messages.h"
+#include "i18n/unicode.h"
+#include "tray/tray_icon_pixels.h"
+
+namespace hushwell {
+
+namespace {
+
+std::string breaks_part(const Settings& settings, const ScheduleState& state,
+                        MonotonicTime now) {
+    if (!settings.break_enabled) return std::string(message_text(MessageKey::StatusBreaksDisabled));
+    const auto deadline = state.next_break_at();
+    if (!deadline) {
+        return fill_template(message_text(MessageKey::StatusBreakEvery),
+                             {{"mins", std::to_string(settings.break_interval_minutes)}});
+    }
+    const std::uint64_t minutes = tooltip_minutes_left(*deadline - now);
+    if (minutes == 0) return std::string(message_text(MessageKey::StatusBreakSoon));
+    return fill_template(message_text(MessageKey::StatusBreakIn),
+                         {{"mins", std::to_string(minutes)}});
+}
+
+std::string bedtime_part(const Settings& settings) {
+    if (!settings.bedtime_enabled) {
+        return std::string(message_text(MessageKey::StatusBedtimeDisabled));
+    }
+    return fill_template(message_text(MessageKey::StatusBedtimeAt),
+                         {{"time", settings.bedtime_time}});
+}
+
+std::size_t utf16_units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
+
+// The product name with the separator that the current language puts after it in the
+// tooltips: the English ": " always, and whatever message 13 puts between {app} and
+// {parts} ("Hushwell : ", "Hushwell — ", "Hushwell："), so that the menu line loses the
+// name in every language, not only where the separator happens to be ": ".
+std::vector<std::string> status_prefixes() {
+    const std::string app(message_text(MessageKey::AppName));
+    std::vector<std::string> prefixes = {app + ": "};
+    const std::string_view pattern = message_text(MessageKey::TooltipStatus);
+    constexpr std::string_view kAppPlaceholder = "{app}";
+    const std::size_t parts = pattern.find("{parts}");
+    if (pattern.starts_with(kAppPlaceholder) && parts != std::string_view::npos &&
+        parts > kAppPlaceholder.size()) {
+        std::string localized = app;
+        localized.append(pattern.substr(kAppPlaceholder.size(), parts - kAppPlaceholder.size()));
+        if (localized != prefixes.front()) prefixes.push_back(std::move(localized));
+    }
+    return prefixes;
+}
+
+}  // namespace
+
+std::uint64_t tooltip_minutes_left(std::chrono::nanoseconds left) {
+    if (left <= std::chrono::nanoseconds::zero()) return 0;
+    const auto seconds =
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count());
+    return seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+}
+
+TrayStatus build_tray_status(const ScheduleState& state, MonotonicTime now) {
+    if (state.break_showing.load()) {
+        return {kTrayImageBreak, format_message(MessageKey::TooltipBreakInProgress)};
+    }
+    if (state.bedtime_showing.load()) {
+        return {kTrayImageBedtime, format_message(MessageKey::TooltipBedtimeShowing)};
+    }
+    const Settings settings = state.snapshot_settings();
+    std::string parts = breaks_part(settings, state, now);
+    parts.append(message_text(MessageKey::ListSeparator));
+    parts.append(bedtime_part(settings));
+    return {kTrayImageNormal, format_message(MessageKey::TooltipStatus, {{"parts", parts}})};
+}
+
+TrayStatus build_tray_status(const ScheduleState& state) {
+    return build_tray_status(state, MonotonicClock::now());
+}
+
+std::u16string tooltip_units(std::string_view text) {
+    std::u16string units;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t c = decode_utf8(text, pos);
+        if (units.size() + utf16_units(c) > kTooltipMaxUnits) break;
+        if (c >= 0x10000) {
+            const char32_t v = c - 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return units;
+}
+
+std::string menu_status_line(std::string_view status_text) {
+    std::string_view rest = status_text;
+    for (const std::string& prefix : status_prefixes()) {
+        if (rest.starts_with(prefix)) {
+            rest.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (rest.empty()) return {};
+    std::size_t end = 0;
+    decode_utf8(rest, end);
+    std::string line = to_upper_full(rest.substr(0, end));
+    line.append(rest.substr(end));
+    return line;
+}
+
+}  // namespace hushwell

@@ -1,0 +1,144 @@
+#include "tray/tray_window_win32.h"
+
+#include <string>
+
+#include "tray/app_messages.h"
+#include "tray/startup_registration_win32.h"
+#include "tray/tray_menu.h"
+#include "tray/tray_status.h"
+#include "win32/handles.h"
+#include "win32/text_win32.h"
+
+namespace hushwell::win32 {
+
+namespace {
+
+TrayWindowData* window_data(HWND window) {
+    return reinterpret_cast<TrayWindowData*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void post(HWND window, std::uint32_t message) { ::PostMessageW(window, message, 0, 0); }
+
+void on_tray_callback(HWND window, TrayWindowData* data, LPARAM lparam) {
+    if (data == nullptr) return;
+    const auto event = static_cast<std::uint32_t>(LOWORD(lparam));
+    switch (tray_event_action(event, data->version4)) {
+    case TrayEventAction::ShowSettings: post(window, WM_APP_SHOW_SETTINGS); break;
+    case TrayEventAction::ShowMenu: show_tray_menu(window, *data); break;
+    case TrayEventAction::None: break;
+    }
+}
+
+bool is_resume(WPARAM event) {
+    return event == PBT_APMRESUMESUSPEND || event == PBT_APMRESUMEAUTOMATIC;
+}
+
+LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    TrayWindowData* const data = window_data(window);
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        return ::DefWindowProcW(window, message, wparam, lparam);
+    }
+    case WM_NCDESTROY:
+        // The record belongs to the run; the window only lets go of it.
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return ::DefWindowProcW(window, message, wparam, lparam);
+    case WM_CLOSE: ::PostQuitMessage(0); return 0;
+    case WM_DESTROY: return 0;
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+        if (wparam != FALSE) ::PostQuitMessage(0);
+        return 0;
+    case WM_POWERBROADCAST:
+        if (is_resume(wparam) && data != nullptr) data->state->note_user_returned();
+        return TRUE;
+    case WM_APP_TRAY_CALLBACK: on_tray_callback(window, data, lparam); return 0;
+    default: break;
+    }
+    if (data != nullptr && data->taskbar_created_message != 0 &&
+        message == data->taskbar_created_message) {
+        post(window, WM_APP_READD_ICON);
+        return 0;
+    }
+    if (const auto command = app_command_of(message)) {
+        if (data != nullptr && data->on_command) data->on_command(*command);
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+void append_item(HMENU menu, const TrayMenuItem& item) {
+    if (item.separator) {
+        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        return;
+    }
+    UINT flags = MF_STRING;
+    if (item.grayed) flags |= MF_GRAYED;
+    if (item.checked) flags |= MF_CHECKED;
+    ::AppendMenuW(menu, flags, item.id, to_wide(item.text).c_str());
+}
+
+}  // namespace
+
+bool register_tray_window_class(HINSTANCE instance) {
+    WNDCLASSW window_class{};
+    window_class.style = CS_HREDRAW | CS_VREDRAW;
+    window_class.lpfnWndProc = tray_window_procedure;
+    window_class.hInstance = instance;
+    window_class.lpszClassName = kTrayWindowClass;
+    return ::RegisterClassW(&window_class) != 0;
+}
+
+void unregister_tray_window_class(HINSTANCE instance) {
+    ::UnregisterClassW(kTrayWindowClass, instance);
+}
+
+LRESULT CALLBACK tray_window_procedure(HWND window, UINT message, WPARAM wparam,
+                                       LPARAM lparam) noexcept {
+    try {
+        return handle_message(window, message, wparam, lparam);
+    } catch (...) {
+        // Out of memory while building a text: the message is lost, the program goes on.
+        return 0;
+    }
+}
+
+void show_tray_menu(HWND window, TrayWindowData& data) {
+    if (data.menu_open) return;
+    data.menu_open = true;
+    UniqueMenu menu(::CreatePopupMenu());
+    if (!menu) {
+        data.menu_open = false;
+        return;
+    }
+    const ScheduleState& state = *data.state;
+    const bool screen_up = state.break_showing.load() || state.bedtime_showing.load();
+    const std::string status_line = menu_status_line(build_tray_status(state).text);
+    for (const TrayMenuItem& item : tray_menu_items(status_line, screen_up, is_startup_enabled())) {
+        append_item(menu.get(), item);
+    }
+
+    POINT cursor{};
+    if (!::GetCursorPos(&cursor)) cursor = {0, 0};
+    // Without the foreground the menu would not close when the user clicks elsewhere.
+    ::SetForegroundWindow(window);
+    const auto chosen = static_cast<std::uint32_t>(
+        ::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x,
+                         cursor.y, 0, window, nullptr));
+    // A message to the owner after the menu lets the next menu open on the first click.
+    post(window, WM_NULL);
+    menu.reset();
+    data.menu_open = false;
+
+    std::uint32_t message = 0;
+    switch (tray_menu_choice(chosen, message)) {
+    case TrayMenuChoice::PostMessage: post(window, message); break;
+    case TrayMenuChoice::Quit: ::PostQuitMessage(0); break;
+    case TrayMenuChoice::Nothing: break;
+    }
+}
+
+}  // namespace hushwell::win32

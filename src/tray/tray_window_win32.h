@@ -1,0 +1,43 @@
+#pragma once
+// The hidden tray window: the target of the icon's callback, of the schedulers' status
+// messages, of a second instance's hand-over and of the shell's broadcasts, and the owner
+// of the tray menu.
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "scheduler/schedule_state.h"
+#include "tray/tray_commands.h"
+
+namespace hushwell::win32 {
+
+inline constexpr wchar_t kTrayWindowClass[] = L"HushwellTrayWindow";
+
+// Handed to the window as its creation parameter and kept in its user data; owned by the
+// run, which outlives the window.
+struct TrayWindowData {
+    std::shared_ptr<ScheduleState> state;
+    // RegisterWindowMessageW("TaskbarCreated"); 0 when that failed.
+    UINT taskbar_created_message = 0;
+    bool menu_open = false;
+    // The shell accepted NOTIFYICON_VERSION_4 for the icon.
+    bool version4 = false;
+    // An application message the window procedure received instead of the main loop: one
+    // that a nested modal loop dispatched, or one sent rather than posted.
+    std::function<void(AppCommand)> on_command;
+};
+
+// False when the class could not be registered.
+bool register_tray_window_class(HINSTANCE instance);
+void unregister_tray_window_class(HINSTANCE instance);
+
+LRESULT CALLBACK tray_window_procedure(HWND window, UINT message, WPARAM wparam,
+                                       LPARAM lparam) noexcept;
+
+// The popup menu at the cursor; returns when it has closed and the choice has been posted.
+// Does nothing while a menu is already up.
+void show_tray_menu(HWND window, TrayWindowData& data);
+
+}  // namespace hushwell::win32

@@ -1,0 +1,222 @@
+#include "ui/about_window_win32.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "config/settings_storage_win32.h"
+#include "i18n/messages.h"
+#include "ui/about_paths.h"
+#include "ui/dialog_common_win32.h"
+#include "ui/dialog_layout.h"
+#include "win32/handles.h"
+#include "win32/text_win32.h"
+
+namespace hushwell {
+namespace {
+
+constexpr DWORD kAboutWindowStyle = WS_CAPTION | WS_SYSMENU;
+constexpr int kDialogCancelId = 2;  // IDCANCEL: Esc through IsDialogMessageW
+
+struct AboutWindowData {
+    win32::UniqueFont font;
+    bool closed = false;
+    HWND owner = nullptr;
+    const AboutWindowServices* services = nullptr;
+};
+
+AboutWindowData* data_of(HWND window) {
+    return reinterpret_cast<AboutWindowData*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void enable_owner(const AboutWindowData& data) {
+    if (data.owner != nullptr && ::IsWindow(data.owner)) ::EnableWindow(data.owner, TRUE);
+}
+
+// The owner is enabled before the window goes: Windows gives the activation to another
+// window when an owned window is destroyed while its owner is still disabled, and the
+// settings window would then fall behind whatever else is open.
+void close_about_window(HWND window) {
+    if (AboutWindowData* data = data_of(window)) {
+        data->closed = true;
+        enable_owner(*data);
+    }
+    ::DestroyWindow(window);
+}
+
+void open_settings_folder(HWND window, const AboutWindowServices& services) {
+    const std::string folder = settings_folder_to_open(services.settings_path(), services.exe_folder());
+    services.create_folders(folder);
+    services.shell_execute(window, L"explore", win32::to_wide(folder));
+}
+
+void open_licenses_file(HWND window, const AboutWindowServices& services) {
+    const std::string file = find_licenses_file(services.exe_folder(), services.is_file);
+    if (!file.empty()) {
+        services.shell_execute(window, L"open", win32::to_wide(file));
+        return;
+    }
+    const std::wstring text = win32::to_wide(format_message(MessageKey::LicensesMissing));
+    const std::wstring caption = win32::to_wide(message_text(MessageKey::AppName));
+    ::MessageBoxW(window, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void on_command(HWND window, int id) {
+    const AboutWindowData* data = data_of(window);
+    if (data == nullptr) return;
+    switch (id) {
+        case kAboutCloseId:
+        case kDialogCancelId: close_about_window(window); break;
+        case kOpenSettingsFolderId: open_settings_folder(window, *data->services); break;
+        case kLicensesButtonId: open_licenses_file(window, *data->services); break;
+        default: break;
+    }
+}
+
+bool on_notify(HWND window, const NMHDR& header) {
+    if (header.idFrom != static_cast<UINT_PTR>(kWebsiteLinkId)) return false;
+    if (header.code != NM_CLICK && header.code != NM_RETURN) return false;
+    if (const AboutWindowData* data = data_of(window)) {
+        data->services->shell_execute(window, L"open", win32::to_wide(kProductWebAddress));
+    }
+    return true;
+}
+
+LRESULT CALLBACK about_window_procedure(HWND window, UINT message, WPARAM wparam,
+                                        LPARAM lparam) noexcept {
+    switch (message) {
+        case WM_NCCREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+            ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                                reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+            break;
+        }
+        case WM_NOTIFY:
+            if (on_notify(window, *reinterpret_cast<const NMHDR*>(lparam))) return 0;
+            break;
+        case WM_COMMAND:
+            on_command(window, LOWORD(wparam));
+            return 0;
+        case WM_CLOSE:
+            close_about_window(window);
+            return 0;
+        case WM_DESTROY:
+            if (AboutWindowData* data = data_of(window)) {
+                data->closed = true;
+                enable_owner(*data);
+            }
+            return 0;
+        case WM_NCDESTROY:
+            // The record belongs to run_about_window, which outlives the window.
+            ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            break;
+        case WM_CTLCOLORSTATIC:
+            ::SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+        default:
+            break;
+    }
+    return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+void register_about_class(HINSTANCE instance) {
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = about_window_procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = win32::load_application_icon(instance);
+    window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    window_class.lpszClassName = kAboutWindowClass;
+    // Fails from the second opening on, because the class exists: that is fine.
+    ::RegisterClassW(&window_class);
+}
+
+void create_controls(HWND window, HINSTANCE instance, const AboutWindowData& data) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const std::string settings_path = data.services->settings_path();
+    const auto controls = about_window_controls(win32::read_system_dpi(),
+                                                client.right - client.left,
+                                                client.bottom - client.top);
+    for (const ControlSpec& spec : controls) {
+        const std::string text = about_control_text(spec, settings_path, true);
+        const HWND control = win32::create_control(window, instance, spec, text, data.font.get());
+        if (control == nullptr && spec.kind == ControlKind::Link) {
+            // Without common controls 6 there is no SysLink: the address is still shown.
+            ControlSpec label = spec;
+            label.kind = ControlKind::Label;
+            win32::create_control(window, instance, label,
+                                  about_control_text(spec, settings_path, false), data.font.get());
+        }
+    }
+}
+
+// Returns when the window has closed; the exit code of a WM_QUIT it took is passed on.
+void run_modal_loop(HWND window, const AboutWindowData& data) {
+    MSG message{};
+    while (!data.closed) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            close_about_window(window);
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (got < 0) {
+            close_about_window(window);
+            return;
+        }
+        if (::IsDialogMessageW(window, &message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
+AboutWindowServices production_about_window_services() {
+    return {
+        .settings_path = [] { return settings_path(); },
+        .exe_folder = [] { return exe_folder(); },
+        .is_file = [](const std::string& path) {
+            return windows_settings_file_system().is_file(path);
+        },
+        .create_folders = [](const std::string& folder) {
+            static_cast<void>(windows_settings_file_system().create_folders(folder));
+        },
+        .shell_execute = [](HWND owner, const wchar_t* verb, const std::wstring& target) {
+            ::ShellExecuteW(owner, verb, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        },
+    };
+}
+
+void run_about_window(HWND owner, const AboutWindowServices& services) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const int dpi = win32::read_system_dpi();
+    const PixelSize outer = win32::outer_window_size(about_client_size(dpi), kAboutWindowStyle);
+    const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
+    register_about_class(instance);
+
+    AboutWindowData data;
+    data.font = win32::create_dialog_font();
+    data.owner = owner;
+    data.services = &services;
+
+    const std::wstring title = win32::to_wide(format_message(MessageKey::AboutTitle));
+    const HWND window = ::CreateWindowExW(0, kAboutWindowClass, title.c_str(), kAboutWindowStyle,
+                                          corner.x, corner.y, outer.width, outer.height, owner,
+                                          nullptr, instance, &data);
+    if (window == nullptr) return;
+    create_controls(window, instance, data);
+
+    if (owner != nullptr) ::EnableWindow(owner, FALSE);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::SetForegroundWindow(window);
+
+    run_modal_loop(window, data);
+
+    if (owner != nullptr && ::IsWindow(owner)) {
+        ::EnableWindow(owner, TRUE);
+        ::SetForegroundWindow(owner);
+    }
+}
+
+}  // namespace hushwell

@@ -1,0 +1,42 @@
+#pragma once
+// What the settings and About windows share on Win32: the system DPI, the window's place
+// on the work area, the dialog font, control creation from a layout row, and whole texts
+// of controls.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "ui/dialog_layout.h"
+#include "win32/handles.h"
+
+namespace hushwell::win32 {
+
+// LOGPIXELSY of the screen, read anew on every call; 96 when it cannot be read.
+int read_system_dpi();
+
+// Top-left corner of a window of this outer size, centred on the primary work area.
+POINT centre_on_work_area(int width, int height);
+
+// The outer size of a window with this client size, style and no menu; the client size
+// itself when the frame cannot be computed.
+PixelSize outer_window_size(PixelSize client, DWORD style);
+
+// The message font of the non-client metrics, or none (controls then keep the system font).
+UniqueFont create_dialog_font();
+
+// Icon resource 1 of the executable, or none.
+HICON load_application_icon(HINSTANCE instance);
+
+// The control of a layout row as a child of `parent`, given `font` when there is one.
+// Null when it could not be created.
+HWND create_control(HWND parent, HINSTANCE instance, const ControlSpec& spec,
+                    std::string_view text, HFONT font);
+
+// The control's whole text; empty for an empty or missing control. Unpaired surrogates
+// become U+FFFD.
+std::string control_text(HWND control);
+void set_control_text(HWND control, std::string_view text);
+
+}  // namespace hushwell::win32

@@ -1,0 +1,119 @@
+#pragma once
+// Where the settings and About windows put their controls: every length is a 96-DPI value
+// scaled on its own to the system DPI, so the tables below are the whole layout and the
+// Win32 side only creates what they list.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "i18n/message_key.h"
+
+namespace hushwell {
+
+// (dpi × value + 48) / 96 in integer arithmetic: 18 becomes 27 at 144 DPI.
+int dpi_scale(int dpi, int value);
+// LOGPIXELSY as read, or 96 when it could not be read or is not positive.
+int usable_dpi(int measured);
+
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The top-left corner that centres a window of `size` in the work area, never above or
+// left of it; without a usable work area, centred on the screen and never off its top-left.
+PixelPoint centre_position(std::optional<PixelRect> work_area, PixelSize screen, PixelSize size);
+
+enum class ControlKind {
+    Label,
+    Group,
+    Check,
+    TextBox,
+    ListBox,
+    Button,
+    DefaultButton,
+    Link,
+};
+
+inline constexpr int kNoControlId = 0;
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    int id = kNoControlId;
+    MessageKey text = MessageKey::AppName;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Control ids of the settings window. Save and Close are the dialog manager's IDOK and
+// IDCANCEL, so that Enter and Esc reach them through IsDialogMessageW.
+inline constexpr int kSaveButtonId = 1;
+inline constexpr int kCloseButtonId = 2;
+inline constexpr int kBreakEnabledId = 401;
+inline constexpr int kBreakIntervalId = 402;
+inline constexpr int kBreakDurationId = 403;
+inline constexpr int kBreakFadeId = 404;
+inline constexpr int kBlackoutWindowsId = 405;
+inline constexpr int kBedtimeEnabledId = 406;
+inline constexpr int kBedtimeTimeId = 407;
+inline constexpr int kBedtimeFadeId = 408;
+inline constexpr int kBedtimeAutoHideId = 409;
+inline constexpr int kBedtimeReshowId = 410;
+inline constexpr int kBedtimeReshowUntilId = 411;
+inline constexpr int kHotkeyListId = 412;
+inline constexpr int kStartWithWindowsId = 413;
+inline constexpr int kAboutButtonId = 414;
+inline constexpr int kLanguageListId = 415;
+
+// Control ids of the About window; Close is IDOK so that Enter closes it.
+inline constexpr int kAboutCloseId = 1;
+inline constexpr int kOpenSettingsFolderId = 421;
+inline constexpr int kLicensesButtonId = 422;
+inline constexpr int kWebsiteLinkId = 423;
+
+PixelSize settings_client_size(int dpi);
+PixelSize about_client_size(int dpi);
+
+// In creation order, which is also the Tab order; `client_width` and `client_height` are
+// the measured client size.
+std::vector<ControlSpec> settings_window_controls(int dpi, int client_width, int client_height);
+std::vector<ControlSpec> about_window_controls(int dpi, int client_width, int client_height);
+
+// The product's web page: the link's target and its visible text.
+inline constexpr std::string_view kProductWebAddress = "https://hushwell.app/";
+
+// Button texts treat "&" as a mnemonic marker; doubling shows it as itself.
+std::string double_ampersands(std::string_view text);
+
+// A settings window control's text in the current language; the start-up check box gets
+// its "&" doubled, as a button would take it for a mnemonic.
+std::string settings_control_text(const ControlSpec& control);
+
+// An About window control's text in the current language. The website row is link markup
+// when `as_link`, plain text for the label that stands in when the link control is missing.
+std::string about_control_text(const ControlSpec& control, std::string_view settings_path,
+                               bool as_link);
+
+}  // namespace hushwell

@@ -1,0 +1,92 @@
+#pragma once
+// What the settings window's fields mean, without the window: reading each box's text into
+// a settings value with the message the user sees when it is not one, printing the live
+// settings back into box texts, and the choices of the two drop-down lists.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+#include "config/settings.h"
+#include "i18n/message_key.h"
+
+namespace hushwell {
+
+// One or more ASCII digits after an optional "+", at most 4294967295, White_Space around
+// allowed. Otherwise message 116 naming `label`.
+Result<std::uint32_t> read_integer_field(std::string_view text, MessageKey label);
+
+// A decimal number with an optional sign, fraction and exponent; a comma counts as the
+// decimal point. Words such as "nan" or "inf" and values too large for a double give
+// message 117 naming `label`.
+Result<double> read_number_field(std::string_view text, MessageKey label);
+
+// The blackout windows box: pieces separated by commas, semicolons or any White_Space,
+// each in canonical form. Errors are message 118 with the "Blackout windows" label.
+Result<std::vector<std::string>> read_blackout_windows_field(std::string_view text);
+
+// The bedtime box in canonical HH:MM form; errors are message 118 with the "Bedtime" label.
+Result<std::string> read_bedtime_field(std::string_view text);
+
+// The windows as the box shows them: joined by ", ".
+std::string blackout_windows_text(const std::vector<std::string>& windows);
+
+inline constexpr std::array<std::string_view, 9> kHotkeyChoices = {
+    "Ctrl+Shift+Q", "Ctrl+Shift+W", "Ctrl+Shift+E", "Ctrl+Alt+Q",    "Ctrl+Alt+W",
+    "Ctrl+Alt+E",   "Alt+Shift+Q",  "Ctrl+Alt+F12", "Ctrl+Shift+F12",
+};
+
+struct HotkeyChoices {
+    std::vector<std::string> texts;  // in box order
+    int selected = 0;
+};
+
+// The fixed choices, with a stored hotkey that is none of them (ignoring ASCII case) put
+// in front so that it stays selectable.
+HotkeyChoices hotkey_choices_for(std::string_view stored_hotkey);
+// The choice at `row`, or the default hotkey when no row or a row outside the list is
+// selected.
+std::string hotkey_for_row(const std::vector<std::string>& choices, int row);
+
+inline constexpr int kLanguageRowCount = 12;
+// Row 0 is message 102 in the current language; the language names never change.
+std::vector<std::string> language_rows();
+int language_row_for(std::string_view language_setting);
+
+// Every box of the settings window as text, the way the window holds it.
+struct SettingsForm {
+    bool break_enabled = false;
+    std::string break_interval;
+    std::string break_duration;
+    std::string break_fade_in;
+    std::string blackout_windows;
+    bool bedtime_enabled = false;
+    std::string bedtime_time;
+    std::string bedtime_fade;
+    std::string bedtime_auto_hide;
+    std::string bedtime_reshow;
+    std::string bedtime_reshow_until;
+    std::vector<std::string> hotkey_choices;
+    int hotkey_row = -1;
+    int language_row = -1;
+    bool start_with_windows = false;
+};
+
+SettingsForm settings_form_for(const Settings& settings, bool start_with_windows);
+
+// Reads the boxes in the window's order, stopping at the first that cannot be read, then
+// checks the whole record; the error is the one message the user is shown.
+Result<Settings> settings_from_form(const SettingsForm& form);
+
+// What the window does after the new settings were written and applied.
+struct SaveFollowUp {
+    bool hide = false;
+    // Ask the run loop to build the window again, in the new language.
+    bool rebuild = false;
+};
+SaveFollowUp save_follow_up(bool startup_switched, bool language_changed);
+
+}  // namespace hushwell

@@ -1,0 +1,56 @@
+#pragma once
+// The settings window: every field of the settings, start with Windows and the interface
+// language, checked and applied together on "Save". Created once by the run loop, then only
+// hidden and shown again; rebuilt when the interface language changes.
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "common/result.h"
+#include "config/settings.h"
+#include "scheduler/schedule_state.h"
+
+namespace hushwell {
+
+inline constexpr wchar_t kSettingsWindowClass[] = L"HushwellSettingsWindow";
+
+// The outside world a save reaches; tests replace it.
+struct SettingsWindowServices {
+    std::function<Status(const Settings&)> save_settings;
+    std::function<bool()> is_startup_enabled;
+    std::function<Status(bool enable)> set_startup_enabled;
+};
+
+// config.json through the settings storage and the current user's Run value.
+SettingsWindowServices production_settings_window_services();
+
+struct SettingsWindowOptions {
+    std::shared_ptr<ScheduleState> state;
+    // Receives WM_APP_STATUS_CHANGED, WM_APP_SHOW_SETTINGS and WM_APP_SHOW_ABOUT.
+    HWND tray_window = nullptr;
+    SettingsWindowServices services = production_settings_window_services();
+};
+
+// Registers the window class of the settings window for this executable; a second call
+// fails quietly because the class exists.
+void register_settings_window_class();
+
+// Registers the window class when it is not registered yet, then builds the hidden window
+// in the current language and fills it from the live settings. The error is the system
+// error text of the failed creation.
+Result<HWND> create_settings_window(SettingsWindowOptions options);
+
+// Puts the live settings into the controls; unsaved edits are lost.
+void fill_settings_window(HWND window);
+// Enables the break boxes with "Enable breaks" and the bedtime boxes with "Enable bedtime
+// screen".
+void update_enabled_fields(HWND window);
+// Reads, checks, writes and applies the settings, with a message box on any failure.
+void save_settings_window(HWND window);
+
+// Restores the window when it is minimized, else shows it, and brings it to the front.
+void show_settings_window(HWND window);
+
+}  // namespace hushwell

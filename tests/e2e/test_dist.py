@@ -1,0 +1,518 @@
+"""The release as a user gets it: the per-user installer and its uninstaller run under
+Wine, the portable zip unpacked into a fresh folder, the filled manifests, and (when
+HUSHWELL_DIST_REPRODUCIBLE=1, from its own ctest entry) two builds from two copies of the
+sources compared byte for byte."""
+
+import hashlib
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+import harness
+from harness import formatted, output_of, poll
+
+sys.path.insert(0, os.path.join(harness.SOURCE_DIR, "packaging"))
+import package  # noqa: E402
+
+VERSION = package.project_version(harness.SOURCE_DIR)
+VERSION_OUTPUT = ("Hushwell %s\n" % VERSION).encode()
+# A fixed time, so that the packed files' times can be checked.
+EPOCH = 1767225600  # 2026-01-01 00:00:00 UTC
+
+RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hushwell"
+TRAY_CLASS = "HushwellTrayWindow"
+DIALOG_CLASS = "#32770"
+IDOK, IDYES, IDNO = 1, 6, 7
+BS_DEFPUSHBUTTON = 0x1
+BS_TYPEMASK = 0xF
+
+_release = {}
+
+
+def licenses_file():
+    """The licence file the release ships, found where scripts/dist.sh looks for it."""
+    for folder in (os.path.dirname(harness.EXE), harness.SOURCE_DIR):
+        path = os.path.join(folder, package.LICENSES_NAME)
+        if os.path.isfile(path):
+            return path
+    return None
+
+
+def release():
+    """The zip, the installer and the filled manifests of the exe under test, packed once
+    per test process."""
+    if not _release:
+        out = os.path.join(harness.E2E_DIR, "dist-%d" % os.getpid())
+        shutil.rmtree(out, ignore_errors=True)
+        files = package.package(harness.EXE, out, licenses=licenses_file(), epoch=EPOCH,
+                                version=VERSION, manifests_dir=os.path.join(out, "manifests"))
+        files["dir"] = out
+        _release.update(files)
+    return _release
+
+
+def tearDownModule():
+    if _release and not os.environ.get("HUSHWELL_E2E_KEEP"):
+        shutil.rmtree(_release["dir"], ignore_errors=True)
+
+
+def sha256_of(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def shortcut_target(path):
+    """The target a .lnk file names: the local base path of its LinkInfo."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header_size, = struct.unpack_from("<I", data, 0)
+    flags, = struct.unpack_from("<I", data, 0x14)
+    offset = header_size
+    if flags & 0x1:  # HasLinkTargetIDList
+        offset += 2 + struct.unpack_from("<H", data, offset)[0]
+    if not flags & 0x2:  # HasLinkInfo
+        return None
+    base, = struct.unpack_from("<I", data, offset + 16)
+    start = offset + base
+    return data[start:data.index(b"\0", start)].decode("cp1252")
+
+
+class InstalledWorld:
+    """Where the installer puts things in one WineWorld, as Linux and as Windows paths."""
+
+    def __init__(self, wine, folder=None):
+        self.wine = wine
+        self.dir = folder or os.path.join(wine.local_appdata, "Programs", "Hushwell")
+        self.exe = os.path.join(self.dir, "Hushwell.exe")
+        self.uninstaller = os.path.join(self.dir, "Uninstall.exe")
+        self.shortcut = os.path.join(wine.profile_dir, "AppData", "Roaming", "Microsoft",
+                                     "Windows", "Start Menu", "Programs", "Hushwell.lnk")
+
+    def windows(self, linux_path):
+        """C:\\users\\... for a path inside the prefix's drive C."""
+        drive_c = os.path.join(self.wine.prefix, "drive_c")
+        return "C:\\" + os.path.relpath(linux_path, drive_c).replace("/", "\\")
+
+    @property
+    def run_value(self):
+        return '"%s"' % self.windows(self.exe)
+
+
+class DistTestCase(harness.WineTestCase):
+    display = None
+
+    def setUp(self):
+        super().setUp()
+        self.files = release()
+        self.installed = InstalledWorld(self.wine)
+
+    def run_setup(self, *args, timeout=120):
+        return self.wine.run_program(self.files["setup"], args, label="setup", timeout=timeout)
+
+    def install(self, *args):
+        result = self.run_setup("/S", *args)
+        self.assertEqual(result.exit_code, 0, result)
+        return result
+
+    def uninstall(self, installed=None):
+        """Runs the uninstaller silently. It copies itself to the temporary folder and
+        returns at once, so wait until the program folder has gone."""
+        installed = installed or self.installed
+        result = self.wine.run_program(installed.uninstaller, ["/S"], label="uninstall")
+        self.assertEqual(result.exit_code, 0, result)
+        poll(lambda: not os.path.exists(installed.uninstaller), timeout=30,
+             message="the uninstaller to finish")
+
+    def run_value(self):
+        return self.wine.reg_query(RUN_KEY, "Hushwell")
+
+    def assert_installed(self, installed=None):
+        installed = installed or self.installed
+        with open(installed.exe, "rb") as f, open(harness.EXE, "rb") as built:
+            self.assertEqual(f.read(), built.read(), "installed exe differs from the build")
+        self.assertTrue(os.path.isfile(installed.uninstaller))
+        self.assertEqual(os.path.isfile(os.path.join(installed.dir, package.LICENSES_NAME)),
+                         licenses_file() is not None)
+        self.assertEqual(shortcut_target(installed.shortcut).lower(),
+                         installed.windows(installed.exe).lower())
+        self.assertEqual(self.wine.run_program(installed.exe, ["--version"]).stdout,
+                         VERSION_OUTPUT)
+
+
+class SilentInstallTest(DistTestCase):
+    def test_install_run_and_uninstall(self):
+        self.install()
+        self.assert_installed()
+        windows_dir = self.installed.windows(self.installed.dir)
+        self.assertEqual(self.wine.reg_query(UNINSTALL_KEY, "DisplayVersion"),
+                         ("REG_SZ", VERSION))
+        self.assertEqual(self.wine.reg_query(UNINSTALL_KEY, "InstallLocation"),
+                         ("REG_SZ", windows_dir))
+        self.assertEqual(self.wine.reg_query(UNINSTALL_KEY, "QuietUninstallString"),
+                         ("REG_SZ", '"%s\\Uninstall.exe" /S' % windows_dir))
+        # Not asked for: a silent install leaves start with Windows off.
+        self.assertIsNone(self.run_value())
+
+        # What the program itself writes when the user turns start with Windows on.
+        self.wine.reg_add(RUN_KEY, "Hushwell", self.installed.run_value)
+        settings = self.wine.write_config({"break_interval_minutes": 30})
+        self.uninstall()
+        for path in (self.installed.dir, self.installed.shortcut):
+            self.assertFalse(os.path.exists(path), path)
+        self.assertIsNone(self.run_value())
+        self.assertIsNone(self.wine.reg_query(UNINSTALL_KEY, "DisplayName"))
+        # Silently, the settings always stay.
+        self.assertTrue(os.path.isfile(settings))
+
+    def test_chosen_folder_is_kept_for_updates(self):
+        # NSIS takes /D= only unquoted, and Wine quotes an argument with a space in it.
+        folder = os.path.join(self.wine.profile_dir, "Tools", "Hushwell")
+        chosen = InstalledWorld(self.wine, folder)
+        self.install("/D=%s" % chosen.windows(folder))
+        self.assert_installed(chosen)
+        self.install()
+        self.assertFalse(os.path.exists(self.installed.dir), "update went to the default")
+        self.assert_installed(chosen)
+        self.uninstall(chosen)
+        self.assertFalse(os.path.exists(folder))
+
+    def test_installer_asks_for_no_elevation(self):
+        resources = self.wine.resources(harness.windows_path(self.files["setup"]))
+        self.assertIsNotNone(resources)
+        self.assertIn('level="asInvoker"', resources["manifest"])
+        self.assertEqual(resources["product_version_string"], VERSION)
+
+
+class StartWithWindowsTest(DistTestCase):
+    display = (1280, 800)  # --check reads the screen metrics
+
+    def startup_state(self):
+        """What the program itself makes of the Run value, through --check."""
+        lines = self.wine.run_program(self.installed.exe, ["--check"]).text.splitlines()
+        expected = {formatted("en", "CheckStartup", ("state", harness.message("en", state))):
+                    state for state in ("CheckEnabled", "CheckDisabled")}
+        found = [expected[line] for line in lines if line in expected]
+        self.assertEqual(len(found), 1, lines)
+        return found[0] == "CheckEnabled"
+
+    def test_option_writes_the_programs_own_value(self):
+        self.install("/StartWithWindows=1")
+        self.assertEqual(self.run_value(), ("REG_SZ", self.installed.run_value))
+        self.assertTrue(self.startup_state())
+        # An update without the option keeps the choice, with the option changes it.
+        self.install()
+        self.assertEqual(self.run_value(), ("REG_SZ", self.installed.run_value))
+        self.install("/StartWithWindows=0")
+        self.assertIsNone(self.run_value())
+        self.assertFalse(self.startup_state())
+
+    def test_value_of_another_copy_is_left_alone(self):
+        other = '"C:\\Portable\\Hushwell\\Hushwell.exe"'
+        self.wine.reg_add(RUN_KEY, "Hushwell", other)
+        self.install("/StartWithWindows=0")
+        self.assertEqual(self.run_value(), ("REG_SZ", other))
+        self.uninstall()
+        self.assertEqual(self.run_value(), ("REG_SZ", other))
+
+
+class UninstallQuestionTest(DistTestCase):
+    """Interactively, the uninstaller asks before it deletes the settings, and No is the
+    button Enter presses."""
+
+    display = (1280, 800)
+
+    def answer_settings_question(self, button_id):
+        self.install()
+        settings = self.wine.write_config({"break_interval_minutes": 30})
+        self.wine.start(program=self.installed.uninstaller)
+        main = self.wine.wait_for_window(DIALOG_CLASS, timeout=30)
+        self.wine.click(self.button(main, IDOK)["hwnd"])
+
+        def question():
+            return next((w for w in self.wine.find_windows(DIALOG_CLASS)
+                         if w["hwnd"] != main["hwnd"]), None)
+
+        box = poll(question, timeout=30, message="the question about the settings")
+        texts = [c["text"] for c in self.wine.children(box["hwnd"]) if c["class"] == "Static"]
+        self.assertTrue(any(self.installed.windows(self.wine.settings_dir) in text
+                            for text in texts), texts)
+        default = self.button(box, IDNO)
+        self.assertEqual(default["style"] & BS_TYPEMASK, BS_DEFPUSHBUTTON, "No is the default")
+        self.wine.click(self.button(box, button_id)["hwnd"])
+        poll(lambda: not os.path.exists(self.installed.dir), timeout=30,
+             message="the uninstaller to finish")
+        self.assertFalse(os.path.exists(self.installed.shortcut))
+        return settings
+
+    def button(self, window, button_id):
+        found = [c for c in self.wine.children(window["hwnd"])
+                 if c["class"] == "Button" and c["id"] == button_id]
+        self.assertEqual(len(found), 1, "button %d of %r" % (button_id, window))
+        return found[0]
+
+    def test_no_keeps_the_settings(self):
+        settings = self.answer_settings_question(IDNO)
+        self.assertTrue(os.path.isfile(settings))
+
+    def test_yes_deletes_the_settings_folder(self):
+        self.answer_settings_question(IDYES)
+        self.assertFalse(os.path.exists(self.wine.settings_dir))
+
+
+class RunningCopyTest(DistTestCase):
+    """Installing or uninstalling while the tray program runs closes it first."""
+
+    display = (1280, 800)
+
+    def start_tray(self):
+        tray = self.wine.start(program=self.installed.exe)
+        self.wine.wait_for_window(TRAY_CLASS, timeout=30)
+        return tray
+
+    def test_update_closes_the_running_copy(self):
+        self.install()
+        tray = self.start_tray()
+        self.install()
+        self.assertEqual(tray.wait(timeout=30), 0)
+        self.assertEqual(self.wine.find_windows(TRAY_CLASS), [])
+        self.assert_installed()
+
+    def test_uninstall_closes_the_running_copy(self):
+        self.install()
+        tray = self.start_tray()
+        self.uninstall()
+        self.assertEqual(tray.wait(timeout=30), 0)
+        self.assertFalse(os.path.exists(self.installed.dir))
+
+
+# Holds the single-instance mutex like a copy that is still starting or ending, with no
+# window to ask, for HOLD_MS milliseconds; it marks the moment it has the mutex with a
+# file beside itself.
+MUTEX_HOLDER_SCRIPT = r"""
+Unicode true
+Target amd64-unicode
+RequestExecutionLevel user
+SilentInstall silent
+OutFile "%s"
+Section
+    System::Call 'kernel32::CreateMutexW(p 0, i 0, w "Local\Hushwell-SingleInstance-v1") p .r0'
+    FileOpen $1 "$EXEDIR\holding" w
+    FileClose $1
+    Sleep ${HOLD_MS}
+SectionEnd
+"""
+
+
+class MutexHolderTest(DistTestCase):
+    """Without a window to ask, the installer waits for the mutex to go; past its limit
+    it gives up rather than overwrite a program that is still running."""
+
+    def hold_mutex(self, milliseconds):
+        folder = os.path.join(self.wine.root, "holder")
+        os.makedirs(folder)
+        program = os.path.join(folder, "holder.exe")
+        script = os.path.join(folder, "holder.nsi")
+        with open(script, "w") as f:
+            f.write(MUTEX_HOLDER_SCRIPT % program)
+        subprocess.run([package.makensis_program(), "-V1", "-DHOLD_MS=%d" % milliseconds,
+                        script], check=True, stdin=subprocess.DEVNULL)
+        holder = self.wine.start(program=program)
+        poll(lambda: os.path.exists(os.path.join(folder, "holding")), timeout=30,
+             message="the mutex holder")
+        return holder
+
+    def test_silent_setup_gives_up_on_a_copy_that_stays(self):
+        self.hold_mutex(120000)
+        result = self.run_setup("/S")
+        self.assertEqual(result.exit_code, 2, result)
+        self.assertFalse(os.path.exists(self.installed.exe))
+
+    def test_setup_waits_until_the_copy_has_gone(self):
+        # Unhindered, the setup is done in about a second; held for three, it must still
+        # be waiting when the holder ends.
+        holder = self.hold_mutex(3000)
+        setup = self.wine.start("/S", program=self.files["setup"])
+        self.assertEqual(holder.wait(timeout=30), 0)
+        self.assertTrue(setup.running, "the setup did not wait for the mutex")
+        self.assertEqual(setup.wait(timeout=60), 0)
+        self.assert_installed()
+
+
+class PortableZipTest(harness.WineTestCase):
+    display = (1280, 800)
+
+    def setUp(self):
+        super().setUp()
+        self.files = release()
+        self.folder = os.path.join(self.wine.root, "unpacked", "Hushwell")
+        with zipfile.ZipFile(self.files["zip"]) as archive:
+            archive.extractall(self.folder)
+        self.exe = os.path.join(self.folder, "Hushwell.exe")
+        self.target = harness.windows_path(os.path.join(self.folder, "config.json"))
+
+    def run_exe(self, *args):
+        return self.wine.run_program(self.exe, args, label="portable")
+
+    def test_archive_holds_the_build_and_its_papers(self):
+        with zipfile.ZipFile(self.files["zip"]) as archive:
+            infos = archive.infolist()
+            names = [info.filename for info in infos]
+            expected = ["Hushwell.exe", "README.txt"]
+            if licenses_file():
+                expected.append(package.LICENSES_NAME)
+            self.assertEqual(names, expected)
+            with open(harness.EXE, "rb") as built:
+                self.assertEqual(archive.read("Hushwell.exe"), built.read())
+            readme = archive.read("README.txt")
+        for info in infos:
+            self.assertEqual(info.date_time, (2026, 1, 1, 0, 0, 0), info.filename)
+            self.assertEqual(info.extra, b"", info.filename)
+        self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "README.txt is CRLF text")
+        self.assertIn(b"--make-portable", readme)
+        self.assertIn(("Hushwell %s" % VERSION).encode(), readme)
+
+    def test_make_portable_takes_the_users_settings_along(self):
+        user_settings = self.wine.write_config({"break_interval_minutes": 30})
+        source = "C:\\users\\%s\\AppData\\Local\\Hushwell\\config.json" % self.wine.user
+        result = self.run_exe("--make-portable")
+        self.assertEqual(result.exit_code, 0, result)
+        self.assertEqual(result.stdout, output_of([
+            formatted("en", "PortableCopied", ("path", source)),
+            formatted("en", "PortableEnabled", ("path", self.target)),
+            formatted("en", "PortableDone")]))
+        self.assertTrue(os.path.isfile(os.path.join(self.folder, "portable.txt")))
+        with open(user_settings, "rb") as f:
+            self.assertEqual(self.wine.read_config(self.folder), f.read())
+        check = self.run_exe("--check").text.splitlines()
+        self.assertIn(formatted("en", "CheckSettingsFile", ("path", self.target),
+                                ("kind", harness.message("en", "CheckKindPortable"))), check)
+
+    def test_fresh_portable_copy_keeps_everything_in_its_folder(self):
+        result = self.run_exe("--make-portable")
+        self.assertEqual(result.stdout, output_of([
+            formatted("en", "PortableEnabled", ("path", self.target)),
+            formatted("en", "PortableDone")]))
+        # The first tray start writes the settings, and only next to the exe.
+        tray = self.wine.start(program=self.exe)
+        window = self.wine.wait_for_window(TRAY_CLASS, timeout=30)
+        poll(lambda: self.wine.read_config(self.folder), timeout=15,
+             message="config.json in the portable folder")
+        self.wine.post_message(window["hwnd"], harness.WM_CLOSE)
+        self.assertEqual(tray.wait(timeout=30), 0)
+        self.assertFalse(os.path.exists(self.wine.settings_dir))
+
+
+class ManifestTest(unittest.TestCase):
+    def setUp(self):
+        self.files = release()
+        self.by_name = {os.path.basename(path): path for path in self.files["manifests"]}
+
+    def read(self, name):
+        with open(self.by_name[name], encoding="utf-8") as f:
+            return f.read()
+
+    @staticmethod
+    def yaml_fields(text):
+        """Top-level and list-item `Key: value` lines; enough for these flat manifests."""
+        return dict(re.findall(r"^(?:- |  )?([A-Za-z0-9]+): (\S.*)$", text, re.MULTILINE))
+
+    def test_winget_manifests_name_the_installer_and_its_hash(self):
+        fields = {}
+        for name in ("Hushwell.Hushwell.yaml", "Hushwell.Hushwell.installer.yaml",
+                     "Hushwell.Hushwell.locale.en-US.yaml"):
+            text = self.read(name)
+            self.assertNotIn("@", re.sub(r"^#.*$", "", text, flags=re.MULTILINE), name)
+            part = self.yaml_fields(text)
+            self.assertEqual(part["PackageIdentifier"], "Hushwell.Hushwell", name)
+            self.assertEqual(part["PackageVersion"], VERSION, name)
+            fields.update(part)
+        self.assertEqual(fields["InstallerSha256"], sha256_of(self.files["setup"]).upper())
+        self.assertTrue(fields["InstallerUrl"].endswith("/Hushwell-%s-setup.exe" % VERSION))
+        self.assertEqual(fields["InstallerType"], "nullsoft")
+        self.assertEqual(fields["Scope"], "user")
+        self.assertEqual(fields["ProductCode"], "Hushwell")  # the uninstall entry's key
+        self.assertTrue(self.by_name["Hushwell.Hushwell.yaml"].endswith(
+            "/manifests/h/Hushwell/Hushwell/%s/Hushwell.Hushwell.yaml" % VERSION))
+
+    def test_scoop_manifest_names_the_zip_and_its_hash(self):
+        manifest = json.loads(self.read("hushwell.json"))
+        self.assertEqual(manifest["version"], VERSION)
+        download = manifest["architecture"]["64bit"]
+        self.assertEqual(download["hash"], sha256_of(self.files["zip"]))
+        self.assertTrue(download["url"].endswith("/Hushwell-%s-win64.zip" % VERSION))
+        self.assertEqual(manifest["bin"], "Hushwell.exe")
+
+    def test_sums_file_lists_both_downloads(self):
+        with open(self.files["sums"]) as f:
+            lines = f.read().splitlines()
+        self.assertEqual(lines, ["%s  %s" % (sha256_of(self.files[key]),
+                                             os.path.basename(self.files[key]))
+                                 for key in ("zip", "setup")])
+
+
+@unittest.skipUnless(os.environ.get("HUSHWELL_DIST_REPRODUCIBLE") == "1",
+                     "two full builds; run by the e2e_dist_reproducible test")
+class ReproducibleBuildTest(unittest.TestCase):
+    """Builds Hushwell.exe twice, from two copies of the sources in different folders and
+    in two build folders, and packs both: every release file must come out the same."""
+
+    def setUp(self):
+        os.makedirs(harness.E2E_DIR, exist_ok=True)
+        self.work = tempfile.mkdtemp(prefix="reproducible-", dir=harness.E2E_DIR)
+        if not os.environ.get("HUSHWELL_E2E_KEEP"):
+            self.addCleanup(shutil.rmtree, self.work, True)
+
+    def snapshot(self, target):
+        """The sources as they are now, so that edits made during the builds cannot make
+        the two differ; the build outputs and the repository stay behind."""
+        ignored = shutil.ignore_patterns(".git", "build", "dist", "__pycache__")
+        shutil.copytree(harness.SOURCE_DIR, target, ignore=ignored, symlinks=True)
+
+    def build(self, source, build_dir):
+        log = build_dir + ".log"
+        with open(log, "wb") as out:
+            for command in (["cmake", "--preset", "mingw", "-B", build_dir],
+                            ["cmake", "--build", build_dir, "--target", "Hushwell", "-j4"]):
+                result = subprocess.run(command, cwd=source, stdin=subprocess.DEVNULL,
+                                        stdout=out, stderr=subprocess.STDOUT)
+                if result.returncode != 0:
+                    with open(log, errors="replace") as f:
+                        self.fail("%s failed:\n%s" % (" ".join(command), f.read()[-4000:]))
+        return os.path.join(build_dir, "Hushwell.exe")
+
+    def assert_same_bytes(self, first, second):
+        with open(first, "rb") as f, open(second, "rb") as g:
+            a, b = f.read(), g.read()
+        if a != b:
+            offset = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y),
+                          min(len(a), len(b)))
+            self.fail("%s and %s differ (sizes %d and %d), first at offset 0x%x"
+                      % (first, second, len(a), len(b), offset))
+
+    def test_two_builds_give_the_same_release(self):
+        one = os.path.join(self.work, "one", "Hushwell")
+        two = os.path.join(self.work, "two", "elsewhere", "hushwell-src")
+        self.snapshot(one)
+        self.snapshot(two)
+        exes = [self.build(one, os.path.join(self.work, "build-one")),
+                self.build(two, os.path.join(self.work, "build-two"))]
+        self.assert_same_bytes(*exes)
+        outputs = []
+        for index, exe in enumerate(exes):
+            out = os.path.join(self.work, "dist-%d" % index)
+            outputs.append(package.package(exe, out, licenses=licenses_file(), epoch=EPOCH,
+                                           version=VERSION))
+        for key in ("zip", "setup"):
+            self.assert_same_bytes(outputs[0][key], outputs[1][key])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "overlay/break_screen.h"
+#include "overlay/overlay_layout.h"
+#include "overlay_screen_fakes.h"
+
+namespace hushwell {
+namespace {
+
+using testing_fakes::FakeBreakSystem;
+using testing_fakes::FakeWindow;
+using testing_fakes::Log;
+
+char kPreviousWindow[] = "editor";
+
+class BreakScreenTest : public testing::Test {
+protected:
+    BreakScreen& make(std::uint32_t duration, double fade) {
+        screen.emplace(duration, fade, system);
+        screen->set_previous_foreground(kPreviousWindow);
+        return *screen;
+    }
+    // Ticks every 16 ms from `from` up to and including `to`.
+    void run_ticks(double from, double to) {
+        for (double t = from; t <= to + 1e-9 && !screen->done(); t += 0.016) {
+            screen->tick(t, false, window);
+        }
+    }
+
+    Log log;
+    FakeBreakSystem system{log};
+    FakeWindow window{log};
+    std::optional<BreakScreen> screen;
+};
+
+TEST_F(BreakScreenTest, BlockedInputIsGuardedAndGivenBackBeforeTheForeground) {
+    BreakScreen& s = make(90, 0);
+    s.block_input();
+    ASSERT_TRUE(s.input_blocked());
+    ASSERT_TRUE(system.watchdog_flag);
+    EXPECT_TRUE(system.watchdog_flag->load());
+
+    s.tick(90.0, false, window);
+
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.reason(), CloseReason::AutoHideOrEnded);
+    EXPECT_FALSE(system.input_blocked);
+    EXPECT_FALSE(system.watchdog_flag->load()) << "the watchdog must be disarmed";
+    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock", "destroy", "restore editor"}));
+}
+
+TEST_F(BreakScreenTest, WatchdogThatCannotStartUnblocksAtOnce) {
+    system.watchdog_starts = false;
+    BreakScreen& s = make(90, 0);
+    s.block_input();
+    EXPECT_FALSE(s.input_blocked());
+    EXPECT_FALSE(system.input_blocked);
+    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock"}));
+}
+
+TEST_F(BreakScreenTest, RefusedBlockRunsWithoutWatchdog) {
+    system.block_succeeds = false;  // as under Wine
+    BreakScreen& s = make(30, 0);
+    s.block_input();
+    s.tick(30.0, false, window);
+    EXPECT_EQ(log, (Log{"block", "destroy", "restore editor"}));
+    EXPECT_EQ(s.reason(), CloseReason::AutoHideOrEnded);
+}
+
+TEST_F(BreakScreenTest, InputIsFreedOnEveryPathOutOfTheScreen) {
+    // The loop ended without the screen closing: the end of the window's life unblocks.
+    make(90, 0).block_input();
+    screen->unblock_input();
+    screen->unblock_input();
+    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock"}));
+
+    // Nothing unblocked it at all: releasing the screen does.
+    log.clear();
+    make(90, 0).block_input();
+    screen.reset();
+    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock"}));
+    EXPECT_FALSE(system.input_blocked);
+    EXPECT_FALSE(system.watchdog_flag->load());
+}
+
+TEST_F(BreakScreenTest, StopFlagClosesAtTheNextTick) {
+    BreakScreen& s = make(90, 10);
+    s.block_input();
+    s.tick(0.016, false, window);
+    s.tick(0.032, true, window);
+    EXPECT_EQ(s.reason(), CloseReason::Stopped);
+    EXPECT_FALSE(system.input_blocked);
+    EXPECT_EQ(log.back(), "restore editor");
+}
+
+TEST_F(BreakScreenTest, DoneScreenIgnoresFurtherTicksAndKeepsItsWindowGone) {
+    BreakScreen& s = make(5, 0);
+    s.tick(5.0, false, window);
+    s.tick(5.016, true, window);
+    s.close(CloseReason::Stopped, window);
+    EXPECT_EQ(window.destroys, 1);
+    EXPECT_EQ(s.reason(), CloseReason::Stopped);  // the last reason given is kept
+}
+
+TEST_F(BreakScreenTest, NinetySecondsCountFromOneThirtyToOne) {
+    BreakScreen& s = make(90, 0);
+    s.tick(0.016, false, window);
+    EXPECT_EQ(s.countdown_text(), "01:30");
+    EXPECT_EQ(s.progress(), 1000);
+    EXPECT_TRUE(window.alphas.empty()) << "no fade: opaque from the first frame";
+
+    std::string last_text;
+    for (double t = 0.032; !s.done(); t += 0.016) {
+        last_text = s.countdown_text();
+        s.tick(t, false, window);
+    }
+    EXPECT_EQ(last_text, "00:01");
+}
+
+TEST_F(BreakScreenTest, FadeInOfTwiceTheBreakTakesHalfTheBreak) {
+    BreakScreen& s = make(90, 120);
+    EXPECT_DOUBLE_EQ(s.fade_in(), 45.0);
+    EXPECT_EQ(s.alpha(), 0);
+    s.tick(22.5, false, window);
+    EXPECT_EQ(s.alpha(), 128);
+    s.tick(40.0, false, window);
+    EXPECT_EQ(s.alpha(), 246);
+    s.tick(45.0, false, window);
+    EXPECT_EQ(s.alpha(), 255);
+    ASSERT_EQ(window.alphas.size(), 3u) << "each change applied once";
+    EXPECT_EQ(window.alphas.back(), 255);
+}
+
+TEST_F(BreakScreenTest, RepaintsOnlyWhenTheTextOrTheBarsThousandthsChange) {
+    BreakScreen& s = make(90, 0);
+    std::string text;
+    std::int32_t progress = -1;
+    int ticks = 0;
+    for (double t = 0.016; !s.done(); t += 0.016) {
+        const int whole_before = window.invalidations;
+        const int bar_before = window.bar_invalidations;
+        s.tick(t, false, window);
+        ++ticks;
+        if (s.done()) break;
+        const bool text_changed = s.countdown_text() != text;
+        const bool bar_changed = s.progress() != progress;
+        SCOPED_TRACE(testing::Message() << "at " << t);
+        // A new text repaints everything; a bar that moved on its own repaints only itself.
+        EXPECT_EQ(window.invalidations - whole_before, text_changed ? 1 : 0);
+        EXPECT_EQ(window.bar_invalidations - bar_before, !text_changed && bar_changed ? 1 : 0);
+        text = s.countdown_text();
+        progress = s.progress();
+    }
+    EXPECT_GT(ticks, 5600);
+    EXPECT_EQ(window.invalidations, 90) << "one per countdown text, 01:30 to 00:01";
+    // About one per 90 ms of bar, less the ones that fall on a new second.
+    EXPECT_GE(window.bar_invalidations, 1000 - 90);
+    EXPECT_LE(window.bar_invalidations, 1000);
+}
+
+TEST_F(BreakScreenTest, BarIsRepaintedOnlyWhenItsGreenWidthChanges) {
+    // 20 s at 1920 x 1080: the thousandths change every 20 ms, the 691-pixel bar's green
+    // part about every 29 ms.
+    BreakScreen& s = make(20, 0);
+    s.set_bar_width(691);
+    std::int32_t requested = -1;
+    std::int32_t progress = -1;
+    std::string text;
+    for (double t = 0.016; !s.done(); t += 0.016) {
+        const int before = window.bar_invalidations + window.invalidations;
+        s.tick(t, false, window);
+        if (s.done()) break;
+        SCOPED_TRACE(testing::Message() << "at " << t);
+        const std::int32_t width = bar_fill_width(691, s.remaining(t), 20);
+        const bool repainted = window.bar_invalidations + window.invalidations > before;
+        const bool moved = s.progress() != progress && width != requested;
+        EXPECT_EQ(repainted, moved || s.countdown_text() != text);
+        if (repainted) requested = width;
+        progress = s.progress();
+        text = s.countdown_text();
+    }
+    EXPECT_EQ(window.invalidations, 20);
+    EXPECT_LE(window.bar_invalidations, 691);
+    EXPECT_GE(window.bar_invalidations, 600);
+}
+
+TEST_F(BreakScreenTest, StaysOnTopEveryThirtiethTick) {
+    make(90, 0);
+    run_ticks(0.016, 0.016 * 95);
+    EXPECT_EQ(window.topmost_calls, 3);
+    EXPECT_EQ(screen->tick_count(), 95u);
+}
+
+}  // namespace
+}  // namespace hushwell

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "i18n/language.h"
+#include "i18n/messages.h"
+#include "ui/dialog_layout.h"
+
+namespace hushwell {
+namespace {
+
+TEST(DpiScale, RoundsHalvesUp) {
+    struct Case {
+        int dpi;
+        int value;
+        int expected;
+    };
+    for (const Case& c : {Case{96, 18, 18}, Case{144, 18, 27}, Case{120, 18, 23},
+                          Case{120, 36, 45}, Case{144, 1, 2}, Case{120, 1, 1}, Case{96, 0, 0},
+                          Case{192, 604, 1208}, Case{168, 3, 5}, Case{72, 3, 2}}) {
+        EXPECT_EQ(dpi_scale(c.dpi, c.value), c.expected) << c.dpi << " " << c.value;
+    }
+}
+
+TEST(DpiScale, UnusableMeasurementMeans96) {
+    EXPECT_EQ(usable_dpi(0), 96);
+    EXPECT_EQ(usable_dpi(-5), 96);
+    EXPECT_EQ(usable_dpi(144), 144);
+}
+
+TEST(CentrePosition, CentresInTheWorkArea) {
+    const PixelRect work{0, 0, 1280, 760};
+    EXPECT_EQ(centre_position(work, {1280, 800}, {520, 643}), (PixelPoint{380, 58}));
+    // Odd differences round toward zero.
+    EXPECT_EQ(centre_position(PixelRect{0, 0, 101, 101}, {0, 0}, {50, 50}), (PixelPoint{25, 25}));
+}
+
+TEST(CentrePosition, WorkAreaNotAtTheOrigin) {
+    const PixelRect work{100, 40, 1380, 840};
+    EXPECT_EQ(centre_position(work, {1600, 900}, {280, 200}), (PixelPoint{600, 340}));
+}
+
+TEST(CentrePosition, TooLargeWindowKeepsItsTopLeftCornerInside) {
+    const PixelRect work{100, 40, 500, 340};
+    EXPECT_EQ(centre_position(work, {1600, 900}, {800, 700}), (PixelPoint{100, 40}));
+}
+
+TEST(CentrePosition, WithoutAWorkAreaUsesTheScreen) {
+    EXPECT_EQ(centre_position(std::nullopt, {1024, 768}, {524, 268}), (PixelPoint{250, 250}));
+    EXPECT_EQ(centre_position(std::nullopt, {400, 300}, {524, 400}), (PixelPoint{0, 0}));
+    // An empty work area counts as none.
+    EXPECT_EQ(centre_position(PixelRect{0, 0, 0, 500}, {1024, 768}, {524, 268}),
+              (PixelPoint{250, 250}));
+}
+
+struct Row {
+    ControlKind kind;
+    int id;
+    MessageKey text;
+    std::array<int, 4> rect;  // x, y, width, height
+};
+
+using K = ControlKind;
+using M = MessageKey;
+
+// The settings window at 96 DPI with its 504 × 604 client area, control by control.
+const std::vector<Row> kSettingsAt96 = {
+    {K::Label, 0, M::SettingsIntro, {18, 12, 468, 30}},
+    {K::Group, 0, M::SettingsBreakGroup, {18, 48, 468, 188}},
+    {K::Check, 401, M::SettingsBreakEnabled, {30, 66, 444, 20}},
+    {K::Label, 0, M::SettingsIntervalLabel, {30, 93, 256, 17}},
+    {K::TextBox, 402, M::AppName, {294, 90, 72, 20}},
+    {K::Label, 0, M::SettingsDurationLabel, {30, 117, 256, 17}},
+    {K::TextBox, 403, M::AppName, {294, 114, 72, 20}},
+    {K::Label, 0, M::SettingsFadeLabel, {30, 141, 256, 17}},
+    {K::TextBox, 404, M::AppName, {294, 138, 72, 20}},
+    {K::Label, 0, M::SettingsWindowsLabel, {30, 165, 256, 17}},
+    {K::TextBox, 405, M::AppName, {294, 162, 180, 20}},
+    {K::Label, 0, M::SettingsWindowsHint, {30, 184, 444, 42}},
+    {K::Group, 0, M::SettingsBedtimeGroup, {18, 244, 468, 242}},
+    {K::Check, 406, M::SettingsBedtimeEnabled, {30, 262, 444, 20}},
+    {K::Label, 0, M::SettingsBedtimeLabel, {30, 289, 256, 17}},
+    {K::TextBox, 407, M::AppName, {294, 286, 72, 20}},
+    {K::Label, 0, M::SettingsFadeLabel, {30, 313, 256, 17}},
+    {K::TextBox, 408, M::AppName, {294, 310, 72, 20}},
+    {K::Label, 0, M::SettingsAutoHideLabel, {30, 337, 256, 17}},
+    {K::TextBox, 409, M::AppName, {294, 334, 72, 20}},
+    {K::Label, 0, M::SettingsReshowLabel, {30, 361, 256, 17}},
+    {K::TextBox, 410, M::AppName, {294, 358, 72, 20}},
+    {K::Label, 0, M::SettingsReshowUntilLabel, {30, 385, 256, 17}},
+    {K::TextBox, 411, M::AppName, {294, 382, 72, 20}},
+    {K::Label, 0, M::SettingsHotkeyLabel, {30, 409, 256, 17}},
+    {K::ListBox, 412, M::AppName, {294, 406, 180, 220}},
+    {K::Label, 0, M::SettingsBedtimeHint, {30, 430, 444, 46}},
+    {K::Check, 413, M::SettingsStartWithWindows, {18, 496, 468, 20}},
+    {K::Label, 0, M::SettingsLanguageLabel, {30, 527, 256, 17}},
+    {K::ListBox, 415, M::AppName, {294, 524, 180, 320}},
+    {K::Button, 414, M::SettingsAboutButton, {18, 560, 126, 28}},
+    {K::DefaultButton, 1, M::SettingsSaveButton, {272, 560, 110, 28}},
+    {K::Button, 2, M::CloseButton, {390, 560, 96, 28}},
+};
+
+const std::vector<Row> kAboutAt96 = {
+    {K::Label, 0, M::AboutVersion, {18, 16, 460, 22}},
+    {K::Label, 0, M::AboutDescription, {18, 42, 460, 72}},
+    {K::Label, 0, M::AboutSettingsFile, {18, 118, 460, 36}},
+    {K::Link, 423, M::AboutWebsite, {18, 158, 460, 22}},
+    {K::Label, 0, M::AboutComponents, {18, 186, 460, 46}},
+    {K::Button, 421, M::AboutOpenFolder, {18, 266, 236, 28}},
+    {K::Button, 422, M::AboutLicenses, {262, 266, 112, 28}},
+    {K::DefaultButton, 1, M::CloseButton, {382, 266, 96, 28}},
+};
+
+void expect_rows(const std::vector<ControlSpec>& controls, const std::vector<Row>& rows) {
+    ASSERT_EQ(controls.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("control #" + std::to_string(i + 1));
+        EXPECT_EQ(controls[i].kind, rows[i].kind);
+        EXPECT_EQ(controls[i].id, rows[i].id);
+        if (rows[i].text != M::AppName) {
+            EXPECT_EQ(controls[i].text, rows[i].text);
+        }
+        EXPECT_EQ((std::array<int, 4>{controls[i].x, controls[i].y, controls[i].width,
+                                      controls[i].height}),
+                  rows[i].rect);
+    }
+}
+
+TEST(SettingsLayout, MatchesTheTableAt96Dpi) {
+    EXPECT_EQ(settings_client_size(96), (PixelSize{504, 604}));
+    expect_rows(settings_window_controls(96, 504, 604), kSettingsAt96);
+}
+
+TEST(AboutLayout, MatchesTheTableAt96Dpi) {
+    EXPECT_EQ(about_client_size(96), (PixelSize{496, 310}));
+    expect_rows(about_window_controls(96, 496, 310), kAboutAt96);
+}
+
+std::array<int, 4> rect_of(const ControlSpec& control) {
+    return {control.x, control.y, control.width, control.height};
+}
+
+// At 120 DPI a sum of separately scaled terms differs from the scaled sum, which is what
+// keeps edges that are built from the same terms aligned.
+TEST(SettingsLayout, TermsAreScaledOneByOneAt120Dpi) {
+    const PixelSize client = settings_client_size(120);
+    EXPECT_EQ(client, (PixelSize{630, 755}));
+    const auto controls = settings_window_controls(120, client.width, client.height);
+    // IW = CW − 2 × M = 630 − 2 × 23, where dpi_scale(120, 468) would be 585.
+    EXPECT_EQ(controls[0].width, 584);
+    // Save: CW − M − 96 − G − 110 = 630 − 23 − 120 − 10 − 138, not dpi_scale(120, 272) = 340.
+    EXPECT_EQ(controls[31].x, 339);
+    EXPECT_EQ(controls[31].y, 755 - 55);
+}
+
+// Odd 96-DPI lengths round up at 144 DPI (17 becomes 26), and sums round term by term.
+TEST(SettingsLayout, SpotValuesAt144Dpi) {
+    const PixelSize client = settings_client_size(144);
+    EXPECT_EQ(client, (PixelSize{756, 906}));
+    const auto c = settings_window_controls(144, client.width, client.height);
+    ASSERT_EQ(c.size(), kSettingsAt96.size());
+    EXPECT_EQ(rect_of(c[0]), (std::array<int, 4>{27, 18, 702, 45}));
+    EXPECT_EQ(rect_of(c[3]), (std::array<int, 4>{45, 140, 384, 26}));
+    EXPECT_EQ(rect_of(c[10]), (std::array<int, 4>{441, 243, 270, 30}));
+    EXPECT_EQ(rect_of(c[11]), (std::array<int, 4>{45, 276, 666, 63}));
+    EXPECT_EQ(rect_of(c[26]), (std::array<int, 4>{45, 645, 666, 69}));
+    EXPECT_EQ(rect_of(c[27]), (std::array<int, 4>{27, 744, 702, 30}));
+    EXPECT_EQ(rect_of(c[28]), (std::array<int, 4>{45, 791, 384, 26}));
+    EXPECT_EQ(rect_of(c[29]), (std::array<int, 4>{441, 786, 270, 480}));
+    EXPECT_EQ(rect_of(c[30]), (std::array<int, 4>{27, 840, 189, 42}));
+    EXPECT_EQ(rect_of(c[31]), (std::array<int, 4>{408, 840, 165, 42}));
+    EXPECT_EQ(rect_of(c[32]), (std::array<int, 4>{585, 840, 144, 42}));
+}
+
+TEST(AboutLayout, SpotValuesAt144Dpi) {
+    const PixelSize client = about_client_size(144);
+    EXPECT_EQ(client, (PixelSize{744, 465}));
+    const auto c = about_window_controls(144, client.width, client.height);
+    EXPECT_EQ(rect_of(c[0]), (std::array<int, 4>{27, 24, 690, 33}));
+    EXPECT_EQ(rect_of(c[6]), (std::array<int, 4>{27 + 366, 399, 168, 42}));
+    EXPECT_EQ(rect_of(c[7]), (std::array<int, 4>{744 - 27 - 144, 399, 144, 42}));
+}
+
+TEST(Layout, MeasuredClientSizeDrivesTheRightAndBottomEdges) {
+    // A frame that leaves the client area a little smaller moves the buttons, not the rest.
+    const auto controls = settings_window_controls(96, 500, 600);
+    EXPECT_EQ(controls[0].width, 464);
+    EXPECT_EQ(controls[32].x, 386);
+    EXPECT_EQ(controls[32].y, 556);
+    EXPECT_EQ(controls[4].x, 294);
+    const auto about = about_window_controls(96, 490, 300);
+    EXPECT_EQ(about[7].x, 376);
+    EXPECT_EQ(about[7].y, 256);
+}
+
+TEST(Layout, IdsAreUnique) {
+    for (const auto& controls :
+         {settings_window_controls(96, 504, 604), about_window_controls(96, 496, 310)}) {
+        std::set<int> ids;
+        for (const ControlSpec& control : controls) {
+            if (control.id == kNoControlId) continue;
+            EXPECT_TRUE(ids.insert(control.id).second) << control.id;
+        }
+    }
+}
+
+class ControlTextTest : public testing::Test {
+protected:
+    void SetUp() override { set_current_language(Language::English); }
+    void TearDown() override { reset_current_language(); }
+};
+
+TEST_F(ControlTextTest, SettingsTexts) {
+    const auto controls = settings_window_controls(96, 504, 604);
+    EXPECT_EQ(settings_control_text(controls[27]), "Start “Hushwell” when Windows starts");
+    EXPECT_EQ(settings_control_text(controls[1]), "Break");
+    EXPECT_EQ(settings_control_text(controls[16]), "Fade-in, sec:");
+    EXPECT_EQ(settings_control_text(controls[4]), "");
+    EXPECT_EQ(settings_control_text(controls[31]), "Save");
+}
+
+TEST(DoubleAmpersands, OnlyAmpersandsChange) {
+    EXPECT_EQ(double_ampersands("Start “A&B” && go"), "Start “A&&B” &&&& go");
+    EXPECT_EQ(double_ampersands("plain"), "plain");
+}
+
+TEST_F(ControlTextTest, AboutTexts) {
+    const auto controls = about_window_controls(96, 496, 310);
+    EXPECT_EQ(about_control_text(controls[0], "", true), "Hushwell — version 1.0.0");
+    EXPECT_EQ(about_control_text(controls[2], "C:\\Users\\a\\{app}\\config.json", true),
+              "Settings file: C:\\Users\\a\\{app}\\config.json");
+    const std::string address(kProductWebAddress);
+    EXPECT_EQ(about_control_text(controls[3], "", true),
+              "Website: <a href=\"" + address + "\">" + address + "</a>");
+    EXPECT_EQ(about_control_text(controls[3], "", false), "Website: " + address);
+    EXPECT_EQ(about_control_text(controls[7], "", true), "Close");
+}
+
+TEST_F(ControlTextTest, TextsFollowTheCurrentLanguage) {
+    set_current_language(Language::German);
+    const auto controls = about_window_controls(96, 496, 310);
+    EXPECT_EQ(about_control_text(controls[5], "", true),
+              message_text(Language::German, MessageKey::AboutOpenFolder));
+}
+
+TEST(ProductWebAddress, IsAnAbsoluteWebAddressWithoutMarkupCharacters) {
+    const std::string_view address = kProductWebAddress;
+    EXPECT_EQ(address.substr(0, 8), "https://");
+    EXPECT_EQ(address.find_first_of("\"<>& "), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace hushwell

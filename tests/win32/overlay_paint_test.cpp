@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <optional>
+
+#include "i18n/language.h"
+#include "overlay/overlay_paint_win32.h"
+#include "wininput/hotkey_registration.h"
+
+namespace hushwell {
+namespace {
+
+class NoBreakSystem final : public BreakSystem {
+public:
+    bool block_input() override { return false; }
+    void unblock_input() override {}
+    bool start_watchdog(std::shared_ptr<std::atomic<bool>>, std::uint32_t) override {
+        return false;
+    }
+    void restore_foreground(void*) override {}
+};
+
+class NoHotkeys final : public HotkeySystem {
+public:
+    bool register_hotkey(void*, std::uint32_t, std::uint32_t) override { return false; }
+    void unregister_hotkey(void*) override {}
+    bool key_down(std::uint32_t) override { return false; }
+};
+
+LOGFONTW font_of(HFONT font) {
+    LOGFONTW logical{};
+    ::GetObjectW(font, sizeof logical, &logical);
+    return logical;
+}
+
+// A top-down 32-bit bitmap to paint into and read back.
+class Canvas {
+public:
+    Canvas(std::int32_t width, std::int32_t height) : width_(width) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bits_ = static_cast<const std::uint32_t*>(bits);
+        dc_.reset(::CreateCompatibleDC(nullptr));
+        old_ = ::SelectObject(dc_.get(), bitmap_.get());
+    }
+    ~Canvas() { ::SelectObject(dc_.get(), old_); }
+    HDC dc() const { return dc_.get(); }
+    COLORREF at(std::int32_t x, std::int32_t y) const {
+        ::GdiFlush();
+        const std::uint32_t bgra = bits_[static_cast<std::size_t>(y) * width_ + x];
+        return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
+    }
+    // The rows at column x that have the colour, as [first, last]; {-1, -1} when none.
+    std::pair<std::int32_t, std::int32_t> rows_of(std::int32_t x, std::int32_t height,
+                                                  COLORREF colour) const {
+        std::pair<std::int32_t, std::int32_t> rows{-1, -1};
+        for (std::int32_t y = 0; y < height; ++y) {
+            if (at(x, y) != colour) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.second = y;
+        }
+        return rows;
+    }
+    // The columns of row y that have the colour, as [first, last].
+    std::pair<std::int32_t, std::int32_t> columns_of(std::int32_t y, COLORREF colour) const {
+        std::pair<std::int32_t, std::int32_t> columns{-1, -1};
+        for (std::int32_t x = 0; x < width_; ++x) {
+            if (at(x, y) != colour) continue;
+            if (columns.first < 0) columns.first = x;
+            columns.second = x;
+        }
+        return columns;
+    }
+
+private:
+    std::int32_t width_;
+    win32::UniqueBitmap bitmap_;
+    win32::UniqueMemoryDc dc_;
+    HGDIOBJ old_ = nullptr;
+    const std::uint32_t* bits_ = nullptr;
+};
+
+class OverlayPaintTest : public testing::Test {
+protected:
+    void SetUp() override { set_current_language(Language::English); }
+    void TearDown() override { reset_current_language(); }
+
+    OverlayRequest& break_request(std::uint32_t duration, ScreenGeometry geometry) {
+        break_screen.emplace(duration, 0.0, no_break_system);
+        request.kind = OverlayKind::Break;
+        request.break_screen = &*break_screen;
+        return finish(geometry);
+    }
+    OverlayRequest& bedtime_request(std::string hotkey, ScreenGeometry geometry) {
+        bedtime_screen.emplace(0.0, 0, std::move(hotkey), BedtimeSources{}, no_hotkeys);
+        request.kind = OverlayKind::Bedtime;
+        request.bedtime_screen = &*bedtime_screen;
+        return finish(geometry);
+    }
+    OverlayRequest& finish(ScreenGeometry geometry) {
+        request.geometry = geometry;
+        create_brushes(request);
+        renew_fonts(request);
+        request.start = std::chrono::steady_clock::now();
+        return request;
+    }
+
+    NoBreakSystem no_break_system;
+    NoHotkeys no_hotkeys;
+    std::optional<BreakScreen> break_screen;
+    std::optional<BedtimeScreen> bedtime_screen;
+    OverlayRequest request;
+};
+
+TEST_F(OverlayPaintTest, BreakFontsAtFullHdAreSegoeUiAtTheirSizes) {
+    OverlayRequest& r = break_request(90, screen_geometry(0, 0, 1920, 1080, 1920, 1080));
+    const LOGFONTW large = font_of(r.large_font.get());
+    const LOGFONTW small = font_of(r.small_font.get());
+    EXPECT_EQ(large.lfHeight, -216);
+    EXPECT_EQ(large.lfWeight, FW_BOLD);
+    EXPECT_EQ(small.lfHeight, -32);
+    EXPECT_EQ(small.lfWeight, FW_NORMAL);
+    EXPECT_STREQ(large.lfFaceName, L"Segoe UI");
+    EXPECT_EQ(large.lfQuality, CLEARTYPE_QUALITY);
+    EXPECT_EQ(large.lfCharSet, DEFAULT_CHARSET);
+}
+
+TEST_F(OverlayPaintTest, NarrowScreenShrinksTheCountdownFontToFit) {
+    OverlayRequest& r = break_request(90, screen_geometry(0, 0, 150, 150, 150, 150));
+    const LOGFONTW large = font_of(r.large_font.get());
+    EXPECT_GT(large.lfHeight, -64) << "smaller than before fitting";
+    EXPECT_LE(large.lfHeight, -12);
+    Canvas canvas(150, 150);
+    const TextSize sample = measure_text(canvas.dc(), r.large_font.get(), "88:88");
+    EXPECT_LE(sample.width, 132 + 2) << "within 88% of the width, give or take hinting";
+}
+
+TEST_F(OverlayPaintTest, LongHintShrinksButNeverBelowTwelvePixels) {
+    set_current_language(Language::German);
+    const std::string hotkey = "Ctrl+Alt+Shift+Win+PrintScreen";
+    const OverlayRequest& wide = bedtime_request(hotkey, screen_geometry(0, 0, 800, 600, 800, 600));
+    const LONG at_800 = font_of(wide.small_font.get()).lfHeight;
+    EXPECT_GE(at_800, -17);
+    Canvas canvas(800, 600);
+    EXPECT_LE(measure_text(canvas.dc(), wide.small_font.get(), wide.bedtime_screen->hint_text()).width,
+              704 + 2);
+
+    const OverlayRequest& tiny = bedtime_request(hotkey, screen_geometry(0, 0, 150, 150, 150, 150));
+    EXPECT_EQ(font_of(tiny.small_font.get()).lfHeight, -12);
+}
+
+TEST_F(OverlayPaintTest, MeasuringGivesSizesOfTheText) {
+    OverlayRequest& r = break_request(90, screen_geometry(0, 0, 1920, 1080, 1920, 1080));
+    Canvas canvas(10, 10);
+    const TextSize wide = measure_text(canvas.dc(), r.large_font.get(), "00:00");
+    const TextSize narrow = measure_text(canvas.dc(), r.large_font.get(), "0");
+    EXPECT_GT(wide.width, 3 * narrow.width);
+    EXPECT_GT(wide.height, 200);
+    EXPECT_EQ(measure_text(canvas.dc(), r.large_font.get(), "").width, 0);
+    // Ampersands are text, not mnemonic prefixes.
+    EXPECT_GT(measure_text(canvas.dc(), r.large_font.get(), "&&&").width,
+              2 * measure_text(canvas.dc(), r.large_font.get(), "&").width);
+}
+
+TEST_F(OverlayPaintTest, BreakPaintsBackgroundCountdownAndAFullBarAtTheStart) {
+    OverlayRequest& r =
+        break_request(1200, screen_geometry(0, 0, 1920, 1080, 1920, 1080));
+    Canvas canvas(1920, 1080);
+    paint_screen(r, canvas.dc(), 1920, 1080);
+
+    EXPECT_EQ(canvas.at(0, 0), kBreakBackground);
+    EXPECT_EQ(canvas.at(1919, 1079), kBreakBackground);
+    // The bar: 691 x 6, centred, left edge at 960 - 345.
+    const auto rows = canvas.rows_of(700, 1080, kBreakFillColour);
+    ASSERT_GE(rows.first, 0) << "no green bar";
+    EXPECT_EQ(rows.second - rows.first + 1, 6);
+    const auto green = canvas.columns_of(rows.first, kBreakFillColour);
+    EXPECT_EQ(green.first, 615);
+    EXPECT_GE(green.second, 615 + 689) << "nearly full at the start of a long break";
+    EXPECT_LE(green.second, 615 + 690);
+    // The bar alone is repainted while only it moves: where it was drawn is remembered.
+    EXPECT_EQ(r.bar_area.left, 615);
+    EXPECT_EQ(r.bar_area.top, rows.first);
+    EXPECT_EQ(r.bar_area.right, 615 + 691);
+    EXPECT_EQ(r.bar_area.bottom, rows.first + 6);
+    // The countdown's white is drawn somewhere above the bar, about the centre.
+    bool white = false;
+    for (std::int32_t y = rows.first - 300; y < rows.first && !white; ++y) {
+        for (std::int32_t x = 700; x < 1220 && !white; ++x) {
+            white = canvas.at(x, y) == kBreakCountdownColour;
+        }
+    }
+    EXPECT_TRUE(white);
+}
+
+TEST_F(OverlayPaintTest, BarShrinksIntoItsTrackAsTheBreakRuns) {
+    OverlayRequest& r = break_request(100, screen_geometry(0, 0, 1920, 1080, 1920, 1080));
+    r.start -= std::chrono::seconds(50);
+    Canvas canvas(1920, 1080);
+    paint_screen(r, canvas.dc(), 1920, 1080);
+    const auto rows = canvas.rows_of(700, 1080, kBreakFillColour);
+    ASSERT_GE(rows.first, 0);
+    const auto green = canvas.columns_of(rows.first, kBreakFillColour);
+    const auto track = canvas.columns_of(rows.first, kBreakTrackColour);
+    EXPECT_NEAR(green.second - green.first + 1, 346, 1);
+    EXPECT_EQ(track.first, green.second + 1) << "the track lies to the right of the green";
+    EXPECT_EQ(track.second, 615 + 690);
+}
+
+TEST_F(OverlayPaintTest, ContentIsCentredOnThePrimaryMonitorOnly) {
+    // A second monitor of the same size to the left of the primary one.
+    OverlayRequest& r =
+        break_request(1200, screen_geometry(-1920, 0, 3840, 1080, 1920, 1080));
+    Canvas canvas(3840, 1080);
+    paint_screen(r, canvas.dc(), 3840, 1080);
+    const auto rows = canvas.rows_of(1920 + 700, 1080, kBreakFillColour);
+    ASSERT_GE(rows.first, 0);
+    EXPECT_EQ(canvas.columns_of(rows.first, kBreakFillColour).first, 1920 + 615);
+    for (std::int32_t y = 0; y < 1080; y += 7) {
+        for (std::int32_t x = 0; x < 1920; x += 7) {
+            ASSERT_EQ(canvas.at(x, y), kBreakBackground) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(OverlayPaintTest, BedtimePaintsTitleAndHintOnItsBackground) {
+    OverlayRequest& r =
+        bedtime_request("Ctrl+Shift+Q", screen_geometry(0, 0, 1280, 800, 1280, 800));
+    Canvas canvas(1280, 800);
+    paint_screen(r, canvas.dc(), 1280, 800);
+    EXPECT_EQ(canvas.at(0, 0), kBedtimeBackground);
+    EXPECT_EQ(canvas.at(1279, 799), kBedtimeBackground);
+    std::int32_t title_rows = 0;
+    std::int32_t hint_rows = 0;
+    for (std::int32_t y = 0; y < 800; ++y) {
+        bool title = false;
+        bool hint = false;
+        for (std::int32_t x = 0; x < 1280; ++x) {
+            title = title || canvas.at(x, y) == kBedtimeTitleColour;
+            hint = hint || canvas.at(x, y) == kBedtimeHintColour;
+        }
+        title_rows += title;
+        hint_rows += hint;
+    }
+    EXPECT_GT(title_rows, 40);
+    EXPECT_GT(hint_rows, 8);
+}
+
+}  // namespace
+}  // namespace hushwell

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "i18n/language.h"
+#include "overlay/overlay_screens_win32.h"
+#include "overlay/overlay_window_win32.h"
+#include "overlay/screen_slot.h"
+
+namespace hushwell {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Waits for this process's screen window to appear; null after the deadline.
+HWND wait_for_overlay(double seconds = 5.0) {
+    const Clock::time_point start = Clock::now();
+    while (seconds_since(start) < seconds) {
+        const HWND window = ::FindWindowW(kOverlayClassName, nullptr);
+        if (window != nullptr) return window;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return nullptr;
+}
+
+bool wait_until_gone(HWND window, double seconds) {
+    const Clock::time_point start = Clock::now();
+    while (seconds_since(start) < seconds) {
+        if (!::IsWindow(window)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+struct BedtimeRun {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> showing{false};
+    std::atomic<int> changes{0};
+    std::atomic<bool> enabled{true};
+};
+
+std::future<CloseReason> start_bedtime(BedtimeRun& run, std::uint32_t auto_hide,
+                                       std::string hotkey = "Ctrl+Shift+Q") {
+    return std::async(std::launch::async, [&run, auto_hide, hotkey] {
+        return show_bedtime_screen(
+            0.0, auto_hide, [hotkey] { return hotkey; }, run.stop,
+            [&run] { return run.enabled.load(); }, run.showing, [&run] { ++run.changes; });
+    });
+}
+
+// Wine makes windows only with a display; tests/e2e/test_screens.py runs these tests again
+// on the end-to-end tests' virtual desktop.
+bool windows_can_be_made() {
+    const HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                         nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (probe == nullptr) return false;
+    ::DestroyWindow(probe);
+    return true;
+}
+
+class OverlayWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!windows_can_be_made()) GTEST_SKIP() << "no display to make windows on";
+        set_current_language(Language::English);
+    }
+    void TearDown() override { reset_current_language(); }
+};
+
+TEST_F(OverlayWindowTest, BreakCoversTheScreenAndEndsWithItsCountdown) {
+    const std::atomic<bool> stop{false};
+    const Clock::time_point start = Clock::now();
+    auto screen = std::async(std::launch::async, [&] { return show_break_screen(2, 0.0, stop); });
+    const HWND window = wait_for_overlay();
+    ASSERT_NE(window, nullptr);
+
+    const LONG_PTR ex_style = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+    EXPECT_TRUE(ex_style & WS_EX_LAYERED);
+    EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
+    EXPECT_FALSE(ex_style & WS_EX_NOACTIVATE);
+    EXPECT_EQ(static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)) & WS_POPUP,
+              static_cast<DWORD>(WS_POPUP));
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    const ScreenGeometry geometry = read_screen_geometry();
+    EXPECT_EQ(rect.left, geometry.x);
+    EXPECT_EQ(rect.right - rect.left, geometry.width);
+    EXPECT_EQ(rect.bottom - rect.top, geometry.height);
+
+    // Nothing the user can send ends a break early.
+    ::PostMessageW(window, WM_CLOSE, 0, 0);
+    ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ::PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE | 0x2, 0);
+    ::PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+    ::PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 << 29);
+
+    EXPECT_EQ(screen.get(), CloseReason::AutoHideOrEnded);
+    EXPECT_GE(seconds_since(start), 2.0);
+    EXPECT_LT(seconds_since(start), 4.0);
+    EXPECT_FALSE(::IsWindow(window));
+}
+
+TEST_F(OverlayWindowTest, StopFlagEndsABreakAtOnce) {
+    std::atomic<bool> stop{false};
+    auto screen = std::async(std::launch::async, [&] { return show_break_screen(60, 5.0, stop); });
+    const HWND window = wait_for_overlay();
+    ASSERT_NE(window, nullptr);
+    const Clock::time_point stopped = Clock::now();
+    stop.store(true);
+    EXPECT_EQ(screen.get(), CloseReason::Stopped);
+    EXPECT_LT(seconds_since(stopped), 1.0);
+}
+
+TEST_F(OverlayWindowTest, BedtimeNeverActivatesAndHidesAfterItsTime) {
+    BedtimeRun run;
+    const Clock::time_point start = Clock::now();
+    auto screen = start_bedtime(run, 1);
+    const HWND window = wait_for_overlay();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(run.showing.load());
+    EXPECT_EQ(run.changes.load(), 1);
+    EXPECT_TRUE(::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+    ::PostMessageW(window, WM_CLOSE, 0, 0);
+
+    EXPECT_EQ(screen.get(), CloseReason::AutoHideOrEnded);
+    // One second of auto-hide, then 0.6 s of fading out.
+    EXPECT_GE(seconds_since(start), 1.6);
+    EXPECT_FALSE(run.showing.load());
+    EXPECT_EQ(run.changes.load(), 2);
+    const std::atomic<bool> no_stop{false};
+    EXPECT_TRUE(acquire_screen_slot(0, no_stop)) << "the slot is given back";
+    release_screen_slot();
+}
+
+TEST_F(OverlayWindowTest, BedtimeClosesOnItsHotkeyMessage) {
+    BedtimeRun run;
+    auto screen = start_bedtime(run, 0);
+    const HWND window = wait_for_overlay();
+    ASSERT_NE(window, nullptr);
+    ::PostMessageW(window, WM_HOTKEY, 1, 0);  // somebody else's hotkey
+    ::PostMessageW(window, WM_HOTKEY, kHotkeyId, 0);
+    EXPECT_EQ(screen.get(), CloseReason::Hotkey);
+}
+
+TEST_F(OverlayWindowTest, BedtimeSwitchedOffClosesWithinATick) {
+    BedtimeRun run;
+    auto screen = start_bedtime(run, 0);
+    ASSERT_NE(wait_for_overlay(), nullptr);
+    run.enabled.store(false);
+    EXPECT_EQ(screen.get(), CloseReason::Disabled);
+}
+
+TEST_F(OverlayWindowTest, StoppedBeforeTheSlotIsFreeShowsNothing) {
+    const std::atomic<bool> no_stop{false};
+    ASSERT_TRUE(acquire_screen_slot(0, no_stop));
+    BedtimeRun run;
+    auto screen = start_bedtime(run, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    run.stop.store(true);
+    EXPECT_EQ(screen.get(), CloseReason::Stopped);
+    EXPECT_EQ(run.changes.load(), 0);
+    release_screen_slot();
+}
+
+TEST_F(OverlayWindowTest, QuitMessageEndsTheScreenWithoutSpoilingTheNextOne) {
+    BedtimeRun run;
+    std::atomic<DWORD> thread_id{0};
+    auto screens = std::async(std::launch::async, [&] {
+        thread_id = ::GetCurrentThreadId();
+        const CloseReason first = show_bedtime_screen(
+            0.0, 0, [] { return std::string("Ctrl+Shift+Q"); }, run.stop, nullptr, run.showing,
+            nullptr);
+        const Clock::time_point second_start = Clock::now();
+        const CloseReason second = show_bedtime_screen(
+            0.0, 1, [] { return std::string("Ctrl+Shift+Q"); }, run.stop, nullptr, run.showing,
+            nullptr);
+        return std::make_tuple(first, second, seconds_since(second_start));
+    });
+    const HWND first_window = wait_for_overlay();
+    ASSERT_NE(first_window, nullptr);
+    ::PostThreadMessageW(thread_id.load(), WM_QUIT, 0, 0);
+    ASSERT_TRUE(wait_until_gone(first_window, 5.0));
+    const auto [first, second, second_seconds] = screens.get();
+    EXPECT_EQ(first, CloseReason::Stopped);
+    EXPECT_EQ(second, CloseReason::AutoHideOrEnded);
+    EXPECT_GE(second_seconds, 1.6) << "the second screen must run its full time";
+}
+
+}  // namespace
+}  // namespace hushwell

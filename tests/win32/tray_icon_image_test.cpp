@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "tray/tray_icon_image_win32.h"
+#include "tray/tray_icon_pixels.h"
+#include "win32/handles.h"
+
+namespace hushwell {
+namespace {
+
+// The colour bitmap of an icon read back as top-down 32-bit rows.
+std::vector<std::uint8_t> colour_bits(HICON icon, int& width, int& height, bool& has_mask) {
+    ICONINFO info{};
+    if (!::GetIconInfo(icon, &info)) return {};
+    const win32::UniqueBitmap colour(info.hbmColor);
+    const win32::UniqueBitmap mask(info.hbmMask);
+    has_mask = mask.valid();
+    BITMAP bitmap{};
+    ::GetObjectW(colour.get(), sizeof bitmap, &bitmap);
+    width = bitmap.bmWidth;
+    height = bitmap.bmHeight;
+    BITMAPINFO request{};
+    request.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    request.bmiHeader.biWidth = width;
+    request.bmiHeader.biHeight = -height;
+    request.bmiHeader.biPlanes = 1;
+    request.bmiHeader.biBitCount = 32;
+    request.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(width) * height * 4);
+    const HDC screen = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(screen, colour.get(), 0, height, bits.data(), &request,
+                                 DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    if (rows != height) return {};
+    return bits;
+}
+
+TEST(TrayIconImage, IconHoldsTheComputedPixels) {
+    for (const RgbColour colour : kTrayImageColours) {
+        const win32::UniqueIcon icon(
+            win32::draw_tray_icon_image(colour.red, colour.green, colour.blue));
+        ASSERT_TRUE(icon.valid());
+        int width = 0;
+        int height = 0;
+        bool has_mask = false;
+        const std::vector<std::uint8_t> bits = colour_bits(icon.get(), width, height, has_mask);
+        EXPECT_EQ(width, kTrayIconSize);
+        EXPECT_EQ(height, kTrayIconSize);
+        EXPECT_TRUE(has_mask);
+        const TrayIconPixels expected = tray_icon_pixels(colour);
+        ASSERT_EQ(bits.size(), expected.size());
+        EXPECT_EQ(std::memcmp(bits.data(), expected.data(), bits.size()), 0);
+    }
+}
+
+}  // namespace
+}  // namespace hushwell

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "i18n/language.h"
+#include "i18n/messages.h"
+#include "tray/app_messages.h"
+#include "tray/startup_registration_win32.h"
+#include "tray/tray_run_win32.h"
+#include "tray/tray_window_win32.h"
+
+namespace hushwell {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Everything the fakes saw, in order, from whichever thread.
+class Log {
+public:
+    void add(std::string entry) {
+        std::lock_guard lock(mutex_);
+        entries_.push_back(std::move(entry));
+    }
+    std::vector<std::string> entries() const {
+        std::lock_guard lock(mutex_);
+        return entries_;
+    }
+    int count(const std::string& entry) const {
+        const auto all = entries();
+        return static_cast<int>(std::count(all.begin(), all.end(), entry));
+    }
+    // Position of the first entry starting with `prefix`, or -1.
+    int find(const std::string& prefix) const {
+        const auto all = entries();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> entries_;
+};
+
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = Clock::now() + limit;
+    while (!condition()) {
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Fails the test, naming the condition, when it does not come true in time.
+#define AWAIT(condition) EXPECT_TRUE(wait_until([&] { return condition; })) << #condition
+
+class FakeShell : public TrayIconShell {
+public:
+    FakeShell(Log& log, bool fail) : log_(log), fail_(fail) {}
+    bool add(std::size_t image, const std::u16string&, bool with_guid) override {
+        log_.add(std::string(with_guid ? "add-guid " : "add ") + std::to_string(image));
+        return !fail_;
+    }
+    std::uint32_t last_error() override { return 1460; }
+    void sleep_milliseconds(std::uint32_t) override { log_.add("sleep"); }
+    bool set_version4(bool) override { return true; }
+    void modify(std::size_t image, const std::u16string& tooltip, bool) override {
+        log_.add("modify " + std::to_string(image) + " " +
+                 std::string(tooltip.begin(), tooltip.end()));
+    }
+    void remove(bool) override { log_.add("remove"); }
+    void set_window_title(const std::string& title) override { log_.add("title " + title); }
+
+private:
+    Log& log_;
+    bool fail_;
+};
+
+// Top-level windows need a desktop; without one (Wine with no display) the tray window is
+// made message-only, which keeps everything but the shell's broadcasts.
+bool top_level_windows_work() {
+    const HWND probe = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                         nullptr, nullptr);
+    if (probe == nullptr) return false;
+    ::DestroyWindow(probe);
+    return true;
+}
+
+HWND find_tray_window(bool top_level) {
+    return top_level ? ::FindWindowW(win32::kTrayWindowClass, nullptr)
+                     : ::FindWindowExW(HWND_MESSAGE, nullptr, win32::kTrayWindowClass, nullptr);
+}
+
+class TrayRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        set_current_language(Language::English);
+        top_level_ = top_level_windows_work();
+        settings_.break_blackout_windows.clear();  // no postponed breaks at any time of day
+        settings_.bedtime_enabled = false;
+    }
+    void TearDown() override {
+        if (driver_.joinable()) driver_.join();
+        if (HasFailure()) {
+            for (const std::string& entry : log_.entries()) std::printf("  log: %s\n", entry.c_str());
+        }
+        reset_current_language();
+    }
+
+    win32::TrayEnvironment environment(bool fail_adds = false) {
+        win32::TrayEnvironment env;
+        env.make_icon_shell = [this, fail_adds](HWND window, const win32::TrayImages& images) {
+            tray_window_ = window;
+            images_ok_ = std::all_of(images.begin(), images.end(),
+                                     [](HICON icon) { return icon != nullptr; });
+            return std::unique_ptr<TrayIconShell>(new FakeShell(log_, fail_adds));
+        };
+        env.screens.acquire_screen_slot = [](std::uint32_t, const std::atomic<bool>&) {
+            return true;
+        };
+        env.screens.release_screen_slot = [] {};
+        env.screens.show_break_screen = [this](std::uint32_t, double,
+                                               const std::atomic<bool>& stop) {
+            log_.add("break screen");
+            while (!stop.load() && !end_break_.load()) std::this_thread::sleep_for(2ms);
+            if (stop.load()) {
+                // The loop clears the window before it stops the threads.
+                log_.add(find_tray_window(top_level_) == nullptr ? "stopped without window"
+                                                                  : "stopped with window");
+            }
+            end_break_ = false;
+            return stop.load() ? CloseReason::Stopped : CloseReason::AutoHideOrEnded;
+        };
+        env.screens.show_bedtime_screen = [this](double, std::uint32_t, HotkeySource,
+                                                 const std::atomic<bool>&, StillEnabledCheck,
+                                                 std::atomic<bool>&, ScreenChangeCallback) {
+            log_.add("bedtime screen");
+            return CloseReason::Hotkey;
+        };
+        env.dialogs.register_settings_class = [this] { log_.add("register settings"); };
+        env.dialogs.create_settings = [this](const std::shared_ptr<ScheduleState>&,
+                                             HWND) -> Result<HWND> {
+            log_.add("create settings");
+            settings_window_ = ::CreateWindowExW(0, L"STATIC", L"settings", 0, 0, 0, 0, 0,
+                                                 top_level_ ? nullptr : HWND_MESSAGE, nullptr,
+                                                 nullptr, nullptr);
+            return settings_window_;
+        };
+        env.dialogs.fill_settings = [this](HWND) { log_.add("fill settings"); };
+        env.dialogs.run_about = [this](HWND owner) {
+            log_.add(owner == nullptr ? "about" : "about owned");
+            if (about_body_) about_body_();
+            log_.add("about closed");
+        };
+        env.save_on_first_start = [this](const Settings& settings) {
+            log_.add(settings == settings_ ? "first start" : "first start: other settings");
+        };
+        env.window_parent = top_level_ ? nullptr : HWND_MESSAGE;
+        return env;
+    }
+
+    // Runs `steps` on another thread once the tray window exists; the steps end the run.
+    void drive(std::function<void(HWND)> steps) {
+        driver_ = std::thread([this, steps = std::move(steps)] {
+            HWND window = nullptr;
+            wait_until([&] { return (window = find_tray_window(top_level_)) != nullptr; });
+            if (window == nullptr) return;
+            steps(window);
+        });
+    }
+
+    void post(HWND window, UINT message, WPARAM wparam = 0) {
+        ::PostMessageW(window, message, wparam, 0);
+    }
+
+    Settings settings_ = default_settings();
+    Log log_;
+    bool top_level_ = false;
+    HWND tray_window_ = nullptr;
+    bool images_ok_ = false;
+    HWND settings_window_ = nullptr;
+    std::atomic<bool> end_break_{false};
+    std::function<void()> about_body_;
+    std::thread driver_;
+};
+
+TEST_F(TrayRunTest, RunsTheLoopAndEndsInOrder) {
+    std::atomic<bool> kept_running{false};
+    drive([&](HWND window) {
+        // The schedulers' countdown reaches the tooltip.
+        const std::string counting = "modify 0 Hushwell: break in 45 min, bedtime screen disabled";
+        AWAIT(log_.count(counting) == 1);
+        post(window, WM_APP_BREAK_NOW);
+        AWAIT(log_.find("modify 1 Hushwell: break in progress") >= 0);
+        end_break_ = true;
+        AWAIT(log_.count(counting) == 2);
+
+        post(window, ::RegisterWindowMessageW(L"TaskbarCreated"));
+        AWAIT(log_.count("add 0") == 2);
+
+        EXPECT_EQ(::SendMessageW(window, WM_QUERYENDSESSION, 0, 0), TRUE);
+        ::SendMessageW(window, WM_ENDSESSION, FALSE, 0);
+        post(window, WM_APP_STATUS_CHANGED);
+        std::this_thread::sleep_for(100ms);
+        kept_running = ::IsWindow(window) != FALSE;
+        ::SendMessageW(window, WM_ENDSESSION, TRUE, 0);
+    });
+    const Status ran = win32::run_tray(settings_, environment());
+    ASSERT_TRUE(ran.ok()) << ran.error();
+    EXPECT_TRUE(kept_running);
+    EXPECT_TRUE(images_ok_);
+    EXPECT_FALSE(::IsWindow(tray_window_));
+
+    const auto entries = log_.entries();
+    ASSERT_GE(entries.size(), 6u);
+    EXPECT_EQ(entries[0], "first start");
+    EXPECT_EQ(entries[1], "add 0");
+    EXPECT_EQ(log_.count("break screen"), 1);
+    // The re-add after TaskbarCreated removes any old registration first.
+    const int second_add = static_cast<int>(
+        std::find(entries.begin() + 2, entries.end(), "add 0") - entries.begin());
+    EXPECT_EQ(entries[second_add - 1], "remove");
+    EXPECT_EQ(entries.back(), "remove");
+}
+
+TEST_F(TrayRunTest, ExitDuringABreakRemovesTheIconBeforeTheScreenCloses) {
+    drive([&](HWND window) {
+        post(window, WM_APP_BREAK_NOW);
+        AWAIT(log_.find("break screen") >= 0);
+        post(window, WM_CLOSE);
+    });
+    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    const int removed = log_.find("remove");
+    const int stopped = log_.find("stopped");
+    ASSERT_GE(removed, 0);
+    ASSERT_GE(stopped, 0);
+    EXPECT_LT(removed, stopped);
+    EXPECT_EQ(log_.entries()[stopped], "stopped without window");
+}
+
+TEST_F(TrayRunTest, SettingsWindowIsMadeOnceRefilledAndRebuiltForANewLanguage) {
+    HWND first = nullptr;
+    drive([&](HWND window) {
+        post(window, WM_APP_SHOW_SETTINGS);
+        post(window, WM_APP_SHOW_SETTINGS);
+        AWAIT(log_.count("fill settings") == 1);
+        first = settings_window_;
+        post(window, WM_APP_SHOW_ABOUT);
+        AWAIT(log_.count("about closed") == 1);
+
+        set_current_language(Language::German);
+        post(window, WM_APP_SHOW_SETTINGS);
+        AWAIT(log_.count("create settings") == 2);
+        post(window, WM_CLOSE);
+    });
+    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    EXPECT_EQ(log_.count("register settings"), 1);
+    EXPECT_EQ(log_.count("create settings"), 2);
+    EXPECT_EQ(log_.count("fill settings"), 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(::IsWindow(first));             // rebuilt in German
+    EXPECT_FALSE(::IsWindow(settings_window_));  // destroyed at exit
+    if (top_level_) {
+        EXPECT_EQ(log_.count("about owned"), 1);  // owned by the visible settings window
+    }
+}
+
+TEST_F(TrayRunTest, MessagesANestedLoopReceivesAreNotLost) {
+    // The About window's own loop: it takes everything posted meanwhile and dispatches it.
+    about_body_ = [this] {
+        post(tray_window_, WM_APP_SHOW_SETTINGS);
+        post(tray_window_, WM_APP_SHOW_ABOUT);
+        post(tray_window_, WM_APP_READD_ICON);
+        post(tray_window_, WM_APP_SHOW_SETTINGS);
+        post(tray_window_, WM_APP + 3);  // the last one: the loop ends after it
+        MSG message{};
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            ::DispatchMessageW(&message);
+            if (message.message == WM_APP + 3) break;
+        }
+        log_.add(log_.count("add 0") == 2 ? "re-added inside" : "not re-added inside");
+        log_.add(log_.count("create settings") == 0 ? "settings waited" : "settings inside");
+    };
+    drive([&](HWND window) {
+        post(window, WM_APP_SHOW_ABOUT);
+        AWAIT(log_.count("create settings") == 1);
+        std::this_thread::sleep_for(100ms);
+        post(window, WM_CLOSE);
+    });
+    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    EXPECT_EQ(log_.count("re-added inside"), 1);
+    EXPECT_EQ(log_.count("settings waited"), 1);
+    // Carried out once after the About window closed; About itself was not shown again.
+    EXPECT_EQ(log_.count("create settings"), 1);
+    EXPECT_EQ(log_.count("about"), 1);
+    EXPECT_LT(log_.find("about closed"), log_.find("create settings"));
+}
+
+TEST_F(TrayRunTest, MenuCommandsReachTheSchedulersAndTheRegistry) {
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                         L"Hushwell");
+    settings_.bedtime_enabled = true;
+    settings_.bedtime_time = "03:30";
+    settings_.bedtime_reshow_until_hour = 3;
+    bool enabled_seen = false;
+    drive([&](HWND window) {
+        post(window, WM_APP_TOGGLE_STARTUP);
+        enabled_seen = wait_until([] { return is_startup_enabled(); });
+        post(window, WM_APP_TOGGLE_STARTUP);
+        AWAIT(!is_startup_enabled());
+        post(window, WM_APP_BEDTIME_NOW);
+        AWAIT(log_.find("bedtime screen") >= 0);
+        post(window, WM_CLOSE);
+    });
+    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    EXPECT_TRUE(enabled_seen);
+    EXPECT_FALSE(is_startup_enabled());
+    EXPECT_GE(log_.count("bedtime screen"), 1);
+}
+
+TEST_F(TrayRunTest, AnIconThatCannotBeAddedEndsTheRunWithItsReason) {
+    const Status ran = win32::run_tray(settings_, environment(true));
+    ASSERT_FALSE(ran.ok());
+    EXPECT_NE(ran.error().find("(code 1460)"), std::string::npos) << ran.error();
+    EXPECT_EQ(ran.error().rfind("Could not add the notification-area icon", 0), 0u);
+    EXPECT_EQ(log_.count("sleep"), 5);
+    EXPECT_EQ(log_.count("add-guid 0"), 1);
+    EXPECT_EQ(log_.find("break screen"), -1);
+    EXPECT_FALSE(::IsWindow(tray_window_));
+    // Nothing is left behind: the next run starts cleanly.
+    drive([&](HWND window) { post(window, WM_CLOSE); });
+    EXPECT_TRUE(win32::run_tray(settings_, environment()).ok());
+}
+
+LRESULT CALLBACK record_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+TEST_F(TrayRunTest, SecondInstanceHandsOverToTheRunningOne) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = record_procedure;
+    window_class.hInstance = instance;
+    window_class.lpszClassName = win32::kTrayWindowClass;
+    ASSERT_NE(::RegisterClassW(&window_class), 0);
+    const HWND running = ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
+                                           top_level_ ? nullptr : HWND_MESSAGE, nullptr,
+                                           instance, nullptr);
+    ASSERT_NE(running, nullptr);
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, win32::kSingleInstanceMutex);
+    ASSERT_NE(mutex, nullptr);
+
+    EXPECT_TRUE(win32::run_tray(settings_, environment()).ok());
+    MSG message{};
+    EXPECT_TRUE(::PeekMessageW(&message, running, WM_APP_SHOW_SETTINGS, WM_APP_SHOW_SETTINGS,
+                               PM_REMOVE));
+    // Nothing else happened: no save, no icon.
+    EXPECT_TRUE(log_.entries().empty());
+
+    ::CloseHandle(mutex);
+    ::DestroyWindow(running);
+    ::UnregisterClassW(win32::kTrayWindowClass, instance);
+}
+
+}  // namespace
+}  // namespace hushwell

@@ -1,0 +1,171 @@
+// The settings window's save on the real window, with the file and the registry replaced:
+// which message box each failure gives, and what is applied, posted and hidden after it.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "i18n/language.h"
+#include "i18n/messages.h"
+#include "scheduler/schedule_state.h"
+#include "tray/app_messages.h"
+#include "ui/dialog_layout.h"
+#include "ui/settings_window_win32.h"
+#include "ui_dialog_test_support.h"
+
+namespace hushwell {
+namespace {
+
+using testing_support::MessageBoxAnswerer;
+using testing_support::PostedMessages;
+
+class SettingsWindowSave : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!testing_support::windows_can_be_made()) GTEST_SKIP() << "no display to make windows on";
+        set_current_language(Language::English);
+        state = std::make_shared<ScheduleState>(default_settings(), [](void*) {});
+        SettingsWindowServices services;
+        services.save_settings = [this](const Settings& settings) -> Status {
+            saved.push_back(settings);
+            if (save_error) return Error{*save_error};
+            return success();
+        };
+        services.is_startup_enabled = [] { return false; };
+        services.set_startup_enabled = [this](bool enable) -> Status {
+            startup_requests.push_back(enable);
+            if (startup_error) return Error{*startup_error};
+            return success();
+        };
+        Result<HWND> created = create_settings_window(
+            {.state = state, .tray_window = tray.window(), .services = std::move(services)});
+        ASSERT_TRUE(created.ok()) << created.error();
+        window = *created;
+        show_settings_window(window);
+    }
+
+    void TearDown() override {
+        if (window != nullptr) ::DestroyWindow(window);
+        reset_current_language();
+    }
+
+    HWND control(int id) const { return ::GetDlgItem(window, id); }
+    void type(int id, const wchar_t* text) const { ::SetWindowTextW(control(id), text); }
+    bool visible() const { return ::IsWindowVisible(window) != FALSE; }
+
+    std::shared_ptr<ScheduleState> state;
+    PostedMessages tray;
+    HWND window = nullptr;
+    std::vector<Settings> saved;
+    std::vector<bool> startup_requests;
+    std::optional<std::string> save_error;
+    std::optional<std::string> startup_error;
+};
+
+TEST_F(SettingsWindowSave, SuccessAppliesEverythingAndHides) {
+    type(kBreakIntervalId, L"30");
+    ::SendMessageW(control(kStartWithWindowsId), BM_SETCHECK, BST_CHECKED, 0);
+    MessageBoxAnswerer answerer;
+    save_settings_window(window);
+    EXPECT_FALSE(answerer.finish()) << answerer.text();
+
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].break_interval_minutes, 30u);
+    EXPECT_EQ(state->snapshot_settings(), saved[0]);
+    EXPECT_EQ(startup_requests, std::vector<bool>{true});
+    EXPECT_FALSE(visible());
+    EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_STATUS_CHANGED});
+}
+
+TEST_F(SettingsWindowSave, UnreadableFieldSavesNothing) {
+    type(kBedtimeAutoHideId, L"soon");
+    MessageBoxAnswerer answerer;
+    save_settings_window(window);
+    ASSERT_TRUE(answerer.finish());
+    EXPECT_EQ(answerer.caption(), format_message(MessageKey::SettingsCheckCaption));
+    EXPECT_EQ(answerer.text(), format_message(MessageKey::FieldNotInteger,
+                                              {{"label", message_text(MessageKey::FieldAutoHide)}}));
+    EXPECT_EQ(answerer.owner(), window);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(startup_requests.empty());
+    EXPECT_TRUE(visible());
+    EXPECT_TRUE(tray.take().empty());
+}
+
+TEST_F(SettingsWindowSave, FailedWriteAppliesNothing) {
+    save_error = "Access is denied. (os error 5)";
+    type(kBreakIntervalId, L"30");
+    MessageBoxAnswerer answerer;
+    save_settings_window(window);
+    ASSERT_TRUE(answerer.finish());
+    EXPECT_EQ(answerer.caption(), format_message(MessageKey::SaveErrorCaption));
+    EXPECT_EQ(answerer.text(), *save_error);
+    EXPECT_EQ(state->snapshot_settings(), default_settings());
+    EXPECT_TRUE(startup_requests.empty());
+    EXPECT_TRUE(visible());
+    EXPECT_TRUE(tray.take().empty());
+
+    // Once the cause is gone the same input saves.
+    save_error.reset();
+    MessageBoxAnswerer again;
+    save_settings_window(window);
+    EXPECT_FALSE(again.finish()) << again.text();
+    EXPECT_EQ(state->snapshot_settings().break_interval_minutes, 30u);
+    EXPECT_FALSE(visible());
+}
+
+TEST_F(SettingsWindowSave, FailedStartUpSwitchStillAppliesAndKeepsTheWindowUp) {
+    startup_error = "Could not enable Windows startup (code 5).";
+    type(kBreakIntervalId, L"30");
+    MessageBoxAnswerer answerer;
+    save_settings_window(window);
+    ASSERT_TRUE(answerer.finish());
+    EXPECT_EQ(answerer.caption(), format_message(MessageKey::StartupCaption));
+    EXPECT_EQ(answerer.text(), *startup_error);
+    EXPECT_EQ(state->snapshot_settings().break_interval_minutes, 30u);
+    EXPECT_TRUE(visible());
+    EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_STATUS_CHANGED});
+}
+
+TEST_F(SettingsWindowSave, FailedStartUpSwitchWithNewLanguageSpeaksItAndRebuilds) {
+    startup_error = "Could not enable Windows startup (code 5).";
+    ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 2, 0);
+    MessageBoxAnswerer answerer;
+    save_settings_window(window);
+    ASSERT_TRUE(answerer.finish());
+    EXPECT_EQ(current_language(), Language::German);
+    EXPECT_EQ(answerer.caption(), format_message(Language::German, MessageKey::StartupCaption));
+    EXPECT_FALSE(visible());
+    EXPECT_EQ(tray.take(), (std::vector<UINT>{WM_APP_STATUS_CHANGED, WM_APP_SHOW_SETTINGS}));
+}
+
+TEST_F(SettingsWindowSave, NewLanguageHidesAndAsksForARebuild) {
+    ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 2, 0);
+    save_settings_window(window);
+    EXPECT_EQ(state->snapshot_settings().language, "de");
+    EXPECT_FALSE(visible());
+    EXPECT_EQ(tray.take(), (std::vector<UINT>{WM_APP_STATUS_CHANGED, WM_APP_SHOW_SETTINGS}));
+}
+
+TEST_F(SettingsWindowSave, SameLanguageUnderAnotherSettingAsksForNoRebuild) {
+    // "en" and "auto" on an English system are the same interface language.
+    ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 1, 0);
+    save_settings_window(window);
+    EXPECT_EQ(state->snapshot_settings().language, "en");
+    EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_STATUS_CHANGED});
+}
+
+TEST_F(SettingsWindowSave, AboutButtonAsksTheTray) {
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(kAboutButtonId, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(control(kAboutButtonId)));
+    EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_SHOW_ABOUT});
+    EXPECT_TRUE(visible());
+}
+
+}  // namespace
+}  // namespace hushwell
