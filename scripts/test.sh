@@ -6,7 +6,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/packages.sh"
 # shellcheck disable=SC2086
-ensure_packages $build_packages $wine_packages clang
+ensure_packages $build_packages $wine_packages $dist_packages clang
 
 cd "$root"
 for preset in native native-asan native-tsan; do

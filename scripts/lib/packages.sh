@@ -16,3 +16,4 @@ ensure_packages() {
 
 build_packages="cmake make g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-tools"
 wine_packages="wine wine64 xvfb xdotool imagemagick x11-utils python3"
+dist_packages="nsis"
