@@ -80,7 +80,7 @@ constinit const Catalogue kGermanCatalogue = {
     /*  73 AboutDescription */ "Bildschirmschoner für Pausen mit Countdown und dem Schlafenszeit-Bildschirm „Zeit zum Schlafen“ für Windows 10 und Windows 11.\nDie Pause sperrt Tastatur und Maus, während Sie sich ausruhen. Der Schlafenszeit-Bildschirm sperrt sie nicht – eine Tastenkombination schließt ihn.",
     /*  74 AboutSettingsFile */ "Einstellungsdatei: {path}",
     /*  75 AboutWebsite */ "Webseite:",
-    /*  76 AboutComponents */ "Erstellt mit der Laufzeitumgebung MinGW-w64 (ZPL 2.1, mit gemeinfreien und BSD-artigen Teilen), winpthreads (MIT) und den GCC-Laufzeitbibliotheken libstdc++ und libgcc (GPL 3 mit GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Erstellt mit der Laufzeitumgebung MinGW-w64 (ZPL 2.1, mit gemeinfreien und BSD-artigen Teilen), winpthreads (MIT, BSD-3-Clause) und den GCC-Laufzeitbibliotheken libstdc++ und libgcc (GPL 3 mit GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Einstellungsordner öffnen",
     /*  78 AboutLicenses */ "Lizenzen…",
     /*  79 LicensesMissing */ "THIRD_PARTY_LICENSES.txt wurde im Programmordner nicht gefunden.",

@@ -80,7 +80,7 @@ constinit const Catalogue kEnglishCatalogue = {
     /*  73 AboutDescription */ "Break screensaver with a countdown and the “Time to Sleep” bedtime screen for Windows 10 and Windows 11.\nThe break blocks input while you rest. The bedtime screen does not block input — a hotkey closes it.",
     /*  74 AboutSettingsFile */ "Settings file: {path}",
     /*  75 AboutWebsite */ "Website:",
-    /*  76 AboutComponents */ "Built with the MinGW-w64 runtime (ZPL 2.1, with public-domain and BSD-style parts), winpthreads (MIT) and the GCC runtime libraries libstdc++ and libgcc (GPL 3 with the GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Built with the MinGW-w64 runtime (ZPL 2.1, with public-domain and BSD-style parts), winpthreads (MIT, BSD-3-Clause) and the GCC runtime libraries libstdc++ and libgcc (GPL 3 with the GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Open settings folder",
     /*  78 AboutLicenses */ "Licenses…",
     /*  79 LicensesMissing */ "THIRD_PARTY_LICENSES.txt was not found in the program folder.",

@@ -80,7 +80,7 @@ constinit const Catalogue kSpanishCatalogue = {
     /*  73 AboutDescription */ "Salvapantallas de descanso con cuenta atrás y pantalla de hora de dormir «Es hora de dormir» para Windows 10 y Windows 11.\nDurante el descanso se bloquean el teclado y el mouse. La pantalla de hora de dormir no los bloquea — se cierra con la tecla de acceso rápido.",
     /*  74 AboutSettingsFile */ "Archivo de configuración: {path}",
     /*  75 AboutWebsite */ "Sitio web:",
-    /*  76 AboutComponents */ "Compilado con el entorno de ejecución de MinGW-w64 (ZPL 2.1, con partes de dominio público y de tipo BSD), winpthreads (MIT) y las bibliotecas de ejecución de GCC libstdc++ y libgcc (GPL 3 con la GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Compilado con el entorno de ejecución de MinGW-w64 (ZPL 2.1, con partes de dominio público y de tipo BSD), winpthreads (MIT, BSD-3-Clause) y las bibliotecas de ejecución de GCC libstdc++ y libgcc (GPL 3 con la GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Abrir la carpeta de configuración",
     /*  78 AboutLicenses */ "Licencias…",
     /*  79 LicensesMissing */ "No se encontró THIRD_PARTY_LICENSES.txt en la carpeta del programa.",

@@ -80,7 +80,7 @@ constinit const Catalogue kFrenchCatalogue = {
     /*  73 AboutDescription */ "Économiseur d’écran de pause avec compte à rebours et écran du coucher « Il est l’heure de dormir » pour Windows 10 et Windows 11.\nLa pause bloque le clavier et la souris pendant que vous vous reposez. L’écran du coucher ne les bloque pas – un raccourci clavier le ferme.",
     /*  74 AboutSettingsFile */ "Fichier de paramètres : {path}",
     /*  75 AboutWebsite */ "Site web :",
-    /*  76 AboutComponents */ "Compilé avec l’environnement d’exécution MinGW-w64 (ZPL 2.1, avec des parties dans le domaine public et de type BSD), winpthreads (MIT) et les bibliothèques d’exécution de GCC libstdc++ et libgcc (GPL 3 avec GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Compilé avec l’environnement d’exécution MinGW-w64 (ZPL 2.1, avec des parties dans le domaine public et de type BSD), winpthreads (MIT, BSD-3-Clause) et les bibliothèques d’exécution de GCC libstdc++ et libgcc (GPL 3 avec GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Ouvrir le dossier des paramètres",
     /*  78 AboutLicenses */ "Licences…",
     /*  79 LicensesMissing */ "THIRD_PARTY_LICENSES.txt est introuvable dans le dossier du programme.",

@@ -80,7 +80,7 @@ constinit const Catalogue kPolishCatalogue = {
     /*  73 AboutDescription */ "Wygaszacz ekranu na przerwy z odliczaniem i ekran pory snu „Pora spać” dla systemów Windows 10 i Windows 11.\nPodczas przerwy klawiatura i mysz są zablokowane. Ekran pory snu ich nie blokuje – zamyka go skrót klawiaturowy.",
     /*  74 AboutSettingsFile */ "Plik ustawień: {path}",
     /*  75 AboutWebsite */ "Strona internetowa:",
-    /*  76 AboutComponents */ "Zbudowano przy użyciu środowiska uruchomieniowego MinGW-w64 (ZPL 2.1, z częściami w domenie publicznej i typu BSD), winpthreads (MIT) oraz bibliotek uruchomieniowych GCC libstdc++ i libgcc (GPL 3 z GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Zbudowano przy użyciu środowiska uruchomieniowego MinGW-w64 (ZPL 2.1, z częściami w domenie publicznej i typu BSD), winpthreads (MIT, BSD-3-Clause) oraz bibliotek uruchomieniowych GCC libstdc++ i libgcc (GPL 3 z GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Otwórz folder ustawień",
     /*  78 AboutLicenses */ "Licencje…",
     /*  79 LicensesMissing */ "Nie znaleziono pliku THIRD_PARTY_LICENSES.txt w folderze programu.",

@@ -80,7 +80,7 @@ constinit const Catalogue kPortugueseBrazilCatalogue = {
     /*  73 AboutDescription */ "Proteção de tela para pausas com contagem regressiva e a tela de sono “Hora de dormir” para Windows 10 e Windows 11.\nA pausa bloqueia o teclado e o mouse enquanto você descansa. A tela de sono não os bloqueia — uma tecla de atalho a fecha.",
     /*  74 AboutSettingsFile */ "Arquivo de configurações: {path}",
     /*  75 AboutWebsite */ "Site:",
-    /*  76 AboutComponents */ "Compilado com o runtime MinGW-w64 (ZPL 2.1, com partes em domínio público e de estilo BSD), winpthreads (MIT) e as bibliotecas de runtime do GCC libstdc++ e libgcc (GPL 3 com a GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Compilado com o runtime MinGW-w64 (ZPL 2.1, com partes em domínio público e de estilo BSD), winpthreads (MIT, BSD-3-Clause) e as bibliotecas de runtime do GCC libstdc++ e libgcc (GPL 3 com a GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Abrir pasta de configurações",
     /*  78 AboutLicenses */ "Licenças…",
     /*  79 LicensesMissing */ "O arquivo THIRD_PARTY_LICENSES.txt não foi encontrado na pasta do programa.",

@@ -80,7 +80,7 @@ constinit const Catalogue kPortuguesePortugalCatalogue = {
     /*  73 AboutDescription */ "Proteção de ecrã para pausas com contagem decrescente e o ecrã de sono “Hora de dormir” para Windows 10 e Windows 11.\nA pausa bloqueia o teclado e o rato enquanto descansa. O ecrã de sono não os bloqueia — fecha-se com uma tecla de atalho.",
     /*  74 AboutSettingsFile */ "Ficheiro de definições: {path}",
     /*  75 AboutWebsite */ "Site:",
-    /*  76 AboutComponents */ "Compilado com o runtime MinGW-w64 (ZPL 2.1, com partes em domínio público e de estilo BSD), winpthreads (MIT) e as bibliotecas de runtime do GCC libstdc++ e libgcc (GPL 3 com a GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Compilado com o runtime MinGW-w64 (ZPL 2.1, com partes em domínio público e de estilo BSD), winpthreads (MIT, BSD-3-Clause) e as bibliotecas de runtime do GCC libstdc++ e libgcc (GPL 3 com a GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Abrir pasta de definições",
     /*  78 AboutLicenses */ "Licenças…",
     /*  79 LicensesMissing */ "O ficheiro THIRD_PARTY_LICENSES.txt não foi encontrado na pasta do programa.",

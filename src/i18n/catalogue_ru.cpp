@@ -80,7 +80,7 @@ constinit const Catalogue kRussianCatalogue = {
     /*  73 AboutDescription */ "Заставка для перерывов с обратным отсчетом и экран сна «Пора спать» для Windows 10 и Windows 11.\nПерерыв блокирует ввод, пока вы отдыхаете. Экран сна не блокирует ввод — его закрывает сочетание клавиш.",
     /*  74 AboutSettingsFile */ "Файл параметров: {path}",
     /*  75 AboutWebsite */ "Веб-сайт:",
-    /*  76 AboutComponents */ "Используются среда выполнения MinGW-w64 (ZPL 2.1, часть кода — общественное достояние и лицензии типа BSD), winpthreads (MIT) и библиотеки GCC libstdc++ и libgcc (GPL 3 с GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Используются среда выполнения MinGW-w64 (ZPL 2.1, часть кода — общественное достояние и лицензии типа BSD), winpthreads (MIT, BSD-3-Clause) и библиотеки GCC libstdc++ и libgcc (GPL 3 с GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Открыть папку параметров",
     /*  78 AboutLicenses */ "Лицензии…",
     /*  79 LicensesMissing */ "Файл THIRD_PARTY_LICENSES.txt не найден в папке программы.",

@@ -80,7 +80,7 @@ constinit const Catalogue kUkrainianCatalogue = {
     /*  73 AboutDescription */ "Заставка для перерв зі зворотним відліком і екран сну «Час спати» для Windows 10 і Windows 11.\nПерерва блокує введення, поки ви відпочиваєте. Екран сну не блокує введення — його закриває сполучення клавіш.",
     /*  74 AboutSettingsFile */ "Файл налаштувань: {path}",
     /*  75 AboutWebsite */ "Веб-сайт:",
-    /*  76 AboutComponents */ "Використовуються середовище виконання MinGW-w64 (ZPL 2.1, частина коду — суспільне надбання та ліцензії типу BSD), winpthreads (MIT) і бібліотеки GCC libstdc++ та libgcc (GPL 3 з GCC Runtime Library Exception).",
+    /*  76 AboutComponents */ "Використовуються середовище виконання MinGW-w64 (ZPL 2.1, частина коду — суспільне надбання та ліцензії типу BSD), winpthreads (MIT, BSD-3-Clause) і бібліотеки GCC libstdc++ та libgcc (GPL 3 з GCC Runtime Library Exception).",
     /*  77 AboutOpenFolder */ "Відкрити папку налаштувань",
     /*  78 AboutLicenses */ "Ліцензії…",
     /*  79 LicensesMissing */ "Файл THIRD_PARTY_LICENSES.txt не знайдено в папці програми.",

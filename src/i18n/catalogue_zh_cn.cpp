@@ -80,7 +80,7 @@ constinit const Catalogue kChineseSimplifiedCatalogue = {
     /*  73 AboutDescription */ "带倒计时的休息屏幕保护程序与“该睡觉了”就寝屏幕，适用于 Windows 10 和 Windows 11。\n休息期间会锁定输入，让你专心休息。就寝屏幕不会锁定输入——按热键即可关闭。",
     /*  74 AboutSettingsFile */ "设置文件：{path}",
     /*  75 AboutWebsite */ "网站：",
-    /*  76 AboutComponents */ "本程序基于 MinGW-w64 运行时（ZPL 2.1，部分内容属于公有领域或采用 BSD 风格许可）、winpthreads（MIT）以及 GCC 运行时库 libstdc++ 和 libgcc（GPL 3，附 GCC Runtime Library Exception）构建。",
+    /*  76 AboutComponents */ "本程序基于 MinGW-w64 运行时（ZPL 2.1，部分内容属于公有领域或采用 BSD 风格许可）、winpthreads（MIT、BSD-3-Clause）以及 GCC 运行时库 libstdc++ 和 libgcc（GPL 3，附 GCC Runtime Library Exception）构建。",
     /*  77 AboutOpenFolder */ "打开设置文件夹",
     /*  78 AboutLicenses */ "许可证…",
     /*  79 LicensesMissing */ "在程序文件夹中找不到 THIRD_PARTY_LICENSES.txt。",

@@ -80,7 +80,7 @@ constinit const Catalogue kChineseTraditionalCatalogue = {
     /*  73 AboutDescription */ "附倒數計時的休息螢幕保護程式與「該睡覺了」就寢畫面，適用於 Windows 10 和 Windows 11。\n休息期間會鎖定輸入，讓您專心休息。就寢畫面不會鎖定輸入——按快速鍵即可關閉。",
     /*  74 AboutSettingsFile */ "設定檔：{path}",
     /*  75 AboutWebsite */ "網站：",
-    /*  76 AboutComponents */ "本程式使用 MinGW-w64 執行階段（ZPL 2.1，部分內容屬於公有領域或採用 BSD 風格授權）、winpthreads（MIT）以及 GCC 執行階段程式庫 libstdc++ 和 libgcc（GPL 3，附 GCC Runtime Library Exception）建置。",
+    /*  76 AboutComponents */ "本程式使用 MinGW-w64 執行階段（ZPL 2.1，部分內容屬於公有領域或採用 BSD 風格授權）、winpthreads（MIT、BSD-3-Clause）以及 GCC 執行階段程式庫 libstdc++ 和 libgcc（GPL 3，附 GCC Runtime Library Exception）建置。",
     /*  77 AboutOpenFolder */ "開啟設定資料夾",
     /*  78 AboutLicenses */ "授權…",
     /*  79 LicensesMissing */ "在程式資料夾中找不到 THIRD_PARTY_LICENSES.txt。",

@@ -10,8 +10,8 @@ std::string find_licenses_file(std::string_view exe_folder,
                                const std::function<bool(const std::string&)>& is_file) {
     const std::string beside = join_path(exe_folder, kLicensesFileName);
     if (is_file(beside)) return beside;
-    const std::string in_assets = join_path(join_path(exe_folder, kAssetsFolderName),
-                                            kLicensesFileName);
+    const std::string in_assets =
+        join_path(join_path(exe_folder, kAssetsFolderName), kLicensesFileName);
     if (is_file(in_assets)) return in_assets;
     return {};
 }

@@ -44,7 +44,8 @@ void close_about_window(HWND window) {
 }
 
 void open_settings_folder(HWND window, const AboutWindowServices& services) {
-    const std::string folder = settings_folder_to_open(services.settings_path(), services.exe_folder());
+    const std::string folder =
+        settings_folder_to_open(services.settings_path(), services.exe_folder());
     services.create_folders(folder);
     services.shell_execute(window, L"explore", win32::to_wide(folder));
 }
@@ -65,10 +66,17 @@ void on_command(HWND window, int id) {
     if (data == nullptr) return;
     switch (id) {
         case kAboutCloseId:
-        case kDialogCancelId: close_about_window(window); break;
-        case kOpenSettingsFolderId: open_settings_folder(window, *data->services); break;
-        case kLicensesButtonId: open_licenses_file(window, *data->services); break;
-        default: break;
+        case kDialogCancelId:
+            close_about_window(window);
+            break;
+        case kOpenSettingsFolderId:
+            open_settings_folder(window, *data->services);
+            break;
+        case kLicensesButtonId:
+            open_licenses_file(window, *data->services);
+            break;
+        default:
+            break;
     }
 }
 
@@ -134,18 +142,17 @@ void create_controls(HWND window, HINSTANCE instance, const AboutWindowData& dat
     RECT client{};
     ::GetClientRect(window, &client);
     const std::string settings_path = data.services->settings_path();
-    const auto controls = about_window_controls(win32::read_system_dpi(),
-                                                client.right - client.left,
-                                                client.bottom - client.top);
-    for (const ControlSpec& spec : controls) {
-        const std::string text = about_control_text(spec, settings_path, true);
-        const HWND control = win32::create_control(window, instance, spec, text, data.font.get());
-        if (control == nullptr && spec.kind == ControlKind::Link) {
+    const auto controls = about_window_controls(
+        win32::read_system_dpi(), client.right - client.left, client.bottom - client.top);
+    for (const ControlRow& row : controls) {
+        const std::string text = about_control_text(row, settings_path, true);
+        const HWND control = win32::create_control(window, instance, row, text, data.font.get());
+        if (control == nullptr && row.kind == ControlKind::Link) {
             // Without common controls 6 there is no SysLink: the address is still shown.
-            ControlSpec label = spec;
+            ControlRow label = row;
             label.kind = ControlKind::Label;
             win32::create_control(window, instance, label,
-                                  about_control_text(spec, settings_path, false), data.font.get());
+                                  about_control_text(row, settings_path, false), data.font.get());
         }
     }
 }
@@ -176,15 +183,16 @@ AboutWindowServices production_about_window_services() {
     return {
         .settings_path = [] { return settings_path(); },
         .exe_folder = [] { return exe_folder(); },
-        .is_file = [](const std::string& path) {
-            return windows_settings_file_system().is_file(path);
-        },
-        .create_folders = [](const std::string& folder) {
-            static_cast<void>(windows_settings_file_system().create_folders(folder));
-        },
-        .shell_execute = [](HWND owner, const wchar_t* verb, const std::wstring& target) {
-            ::ShellExecuteW(owner, verb, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-        },
+        .is_file =
+            [](const std::string& path) { return windows_settings_file_system().is_file(path); },
+        .create_folders =
+            [](const std::string& folder) {
+                static_cast<void>(windows_settings_file_system().create_folders(folder));
+            },
+        .shell_execute =
+            [](HWND owner, const wchar_t* verb, const std::wstring& target) {
+                ::ShellExecuteW(owner, verb, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+            },
     };
 }
 
@@ -201,9 +209,9 @@ void run_about_window(HWND owner, const AboutWindowServices& services) {
     data.services = &services;
 
     const std::wstring title = win32::to_wide(format_message(MessageKey::AboutTitle));
-    const HWND window = ::CreateWindowExW(0, kAboutWindowClass, title.c_str(), kAboutWindowStyle,
-                                          corner.x, corner.y, outer.width, outer.height, owner,
-                                          nullptr, instance, &data);
+    const HWND window =
+        ::CreateWindowExW(0, kAboutWindowClass, title.c_str(), kAboutWindowStyle, corner.x,
+                          corner.y, outer.width, outer.height, owner, nullptr, instance, &data);
     if (window == nullptr) return;
     create_controls(window, instance, data);
 

@@ -24,17 +24,22 @@ struct ControlClass {
 ControlClass control_class(ControlKind kind) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
     switch (kind) {
-        case ControlKind::Label: return {L"STATIC", kChild | SS_NOPREFIX};
-        case ControlKind::Group: return {L"BUTTON", kChild | BS_GROUPBOX};
-        case ControlKind::Check: return {L"BUTTON", kChild | WS_TABSTOP | BS_AUTOCHECKBOX};
+        case ControlKind::Label:
+            return {L"STATIC", kChild | SS_NOPREFIX};
+        case ControlKind::Group:
+            return {L"BUTTON", kChild | BS_GROUPBOX};
+        case ControlKind::Check:
+            return {L"BUTTON", kChild | WS_TABSTOP | BS_AUTOCHECKBOX};
         case ControlKind::TextBox:
             return {L"EDIT", kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL};
         case ControlKind::ListBox:
             return {L"COMBOBOX", kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST};
-        case ControlKind::Button: return {L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON};
+        case ControlKind::Button:
+            return {L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON};
         case ControlKind::DefaultButton:
             return {L"BUTTON", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON};
-        case ControlKind::Link: return {WC_LINK, kChild | WS_TABSTOP};
+        case ControlKind::Link:
+            return {WC_LINK, kChild | WS_TABSTOP};
     }
     return {L"STATIC", kChild};
 }
@@ -80,14 +85,14 @@ HICON load_application_icon(HINSTANCE instance) {
     return ::LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIconId));
 }
 
-HWND create_control(HWND parent, HINSTANCE instance, const ControlSpec& spec,
-                    std::string_view text, HFONT font) {
-    const ControlClass control = control_class(spec.kind);
+HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,
+                    HFONT font) {
+    const ControlClass control = control_class(row.kind);
     const std::wstring wide = to_wide(text);
     // The id travels in the menu parameter, as Windows expects for child windows.
     const HWND created = ::CreateWindowExW(
-        0, control.name, wide.c_str(), control.style, spec.x, spec.y, spec.width, spec.height,
-        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+        0, control.name, wide.c_str(), control.style, row.x, row.y, row.width, row.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
     if (created != nullptr && font != nullptr) {
         ::SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }

@@ -31,8 +31,8 @@ HICON load_application_icon(HINSTANCE instance);
 
 // The control of a layout row as a child of `parent`, given `font` when there is one.
 // Null when it could not be created.
-HWND create_control(HWND parent, HINSTANCE instance, const ControlSpec& spec,
-                    std::string_view text, HFONT font);
+HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,
+                    HFONT font);
 
 // The control's whole text; empty for an empty or missing control. Unpaired surrogates
 // become U+FFFD.

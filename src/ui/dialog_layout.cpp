@@ -21,9 +21,13 @@ private:
 
 }  // namespace
 
-int dpi_scale(int dpi, int value) { return (dpi * value + 48) / 96; }
+int dpi_scale(int dpi, int value) {
+    return (dpi * value + 48) / 96;
+}
 
-int usable_dpi(int measured) { return measured > 0 ? measured : 96; }
+int usable_dpi(int measured) {
+    return measured > 0 ? measured : 96;
+}
 
 PixelPoint centre_position(std::optional<PixelRect> work_area, PixelSize screen, PixelSize size) {
     if (work_area && work_area->width() > 0 && work_area->height() > 0) {
@@ -35,11 +39,15 @@ PixelPoint centre_position(std::optional<PixelRect> work_area, PixelSize screen,
             std::max((screen.height - size.height) / 2, 0)};
 }
 
-PixelSize settings_client_size(int dpi) { return {dpi_scale(dpi, 504), dpi_scale(dpi, 604)}; }
+PixelSize settings_client_size(int dpi) {
+    return {dpi_scale(dpi, 504), dpi_scale(dpi, 604)};
+}
 
-PixelSize about_client_size(int dpi) { return {dpi_scale(dpi, 496), dpi_scale(dpi, 310)}; }
+PixelSize about_client_size(int dpi) {
+    return {dpi_scale(dpi, 496), dpi_scale(dpi, 310)};
+}
 
-std::vector<ControlSpec> settings_window_controls(int dpi, int cw, int ch) {
+std::vector<ControlRow> settings_window_controls(int dpi, int cw, int ch) {
     const Scale s(dpi);
     const int m = s(18);
     const int t = s(12);
@@ -98,7 +106,7 @@ std::vector<ControlSpec> settings_window_controls(int dpi, int cw, int ch) {
     };
 }
 
-std::vector<ControlSpec> about_window_controls(int dpi, int cw, int ch) {
+std::vector<ControlRow> about_window_controls(int dpi, int cw, int ch) {
     const Scale s(dpi);
     const int m = s(18);
     const int wide = cw - 2 * m;
@@ -128,14 +136,14 @@ std::string double_ampersands(std::string_view text) {
     return out;
 }
 
-std::string settings_control_text(const ControlSpec& control) {
+std::string settings_control_text(const ControlRow& control) {
     if (control.kind == ControlKind::TextBox || control.kind == ControlKind::ListBox) return {};
     const std::string text = format_message(control.text);
     if (control.id == kStartWithWindowsId) return double_ampersands(text);
     return text;
 }
 
-std::string about_control_text(const ControlSpec& control, std::string_view settings_path,
+std::string about_control_text(const ControlRow& control, std::string_view settings_path,
                                bool as_link) {
     switch (control.text) {
         case MessageKey::AboutVersion:

@@ -57,7 +57,7 @@ enum class ControlKind {
 
 inline constexpr int kNoControlId = 0;
 
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind = ControlKind::Label;
     int id = kNoControlId;
     MessageKey text = MessageKey::AppName;
@@ -98,8 +98,8 @@ PixelSize about_client_size(int dpi);
 
 // In creation order, which is also the Tab order; `client_width` and `client_height` are
 // the measured client size.
-std::vector<ControlSpec> settings_window_controls(int dpi, int client_width, int client_height);
-std::vector<ControlSpec> about_window_controls(int dpi, int client_width, int client_height);
+std::vector<ControlRow> settings_window_controls(int dpi, int client_width, int client_height);
+std::vector<ControlRow> about_window_controls(int dpi, int client_width, int client_height);
 
 // The product's web page: the link's target and its visible text.
 inline constexpr std::string_view kProductWebAddress = "https://hushwell.app/";
@@ -109,11 +109,11 @@ std::string double_ampersands(std::string_view text);
 
 // A settings window control's text in the current language; the start-up check box gets
 // its "&" doubled, as a button would take it for a mnemonic.
-std::string settings_control_text(const ControlSpec& control);
+std::string settings_control_text(const ControlRow& control);
 
 // An About window control's text in the current language. The website row is link markup
 // when `as_link`, plain text for the label that stands in when the link control is missing.
-std::string about_control_text(const ControlSpec& control, std::string_view settings_path,
+std::string about_control_text(const ControlRow& control, std::string_view settings_path,
                                bool as_link);
 
 }  // namespace hushwell

@@ -20,13 +20,17 @@ Error field_message(MessageKey message, MessageKey label) {
 }
 
 Error field_error(MessageKey label, std::string_view error) {
-    return Error{format_message(MessageKey::FieldError,
-                                {{"label", message_text(label)}, {"e", error}})};
+    return Error{
+        format_message(MessageKey::FieldError, {{"label", message_text(label)}, {"e", error}})};
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

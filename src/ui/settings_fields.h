@@ -35,7 +35,7 @@ Result<std::string> read_bedtime_field(std::string_view text);
 std::string blackout_windows_text(const std::vector<std::string>& windows);
 
 inline constexpr std::array<std::string_view, 9> kHotkeyChoices = {
-    "Ctrl+Shift+Q", "Ctrl+Shift+W", "Ctrl+Shift+E", "Ctrl+Alt+Q",    "Ctrl+Alt+W",
+    "Ctrl+Shift+Q", "Ctrl+Shift+W", "Ctrl+Shift+E", "Ctrl+Alt+Q",     "Ctrl+Alt+W",
     "Ctrl+Alt+E",   "Alt+Shift+Q",  "Ctrl+Alt+F12", "Ctrl+Shift+F12",
 };
 

@@ -124,11 +124,18 @@ void on_command(HWND window, int id, int notification) {
     }
     if (notification != BN_CLICKED) return;
     switch (id) {
-        case kSaveButtonId: save_settings_window(window); break;
-        case kCloseButtonId: ::ShowWindow(window, SW_HIDE); break;
+        case kSaveButtonId:
+            save_settings_window(window);
+            break;
+        case kCloseButtonId:
+            ::ShowWindow(window, SW_HIDE);
+            break;
         case kBreakEnabledId:
-        case kBedtimeEnabledId: update_enabled_fields(window); break;
-        default: break;
+        case kBedtimeEnabledId:
+            update_enabled_fields(window);
+            break;
+        default:
+            break;
     }
 }
 
@@ -182,18 +189,20 @@ void register_class_once(HINSTANCE instance) {
 void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& record) {
     RECT client{};
     ::GetClientRect(window, &client);
-    const auto controls = settings_window_controls(win32::read_system_dpi(), client.right - client.left,
-                                                   client.bottom - client.top);
-    for (const ControlSpec& spec : controls) {
-        const HWND control = win32::create_control(window, instance, spec,
-                                                   settings_control_text(spec), record.font.get());
-        record.keep(spec.id, control);
+    const auto controls = settings_window_controls(
+        win32::read_system_dpi(), client.right - client.left, client.bottom - client.top);
+    for (const ControlRow& row : controls) {
+        const HWND control = win32::create_control(window, instance, row,
+                                                   settings_control_text(row), record.font.get());
+        record.keep(row.id, control);
     }
 }
 
 }  // namespace
 
-void register_settings_window_class() { register_class_once(::GetModuleHandleW(nullptr)); }
+void register_settings_window_class() {
+    register_class_once(::GetModuleHandleW(nullptr));
+}
 
 SettingsWindowServices production_settings_window_services() {
     return {
@@ -208,7 +217,8 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     register_class_once(instance);
 
     const int dpi = win32::read_system_dpi();
-    const PixelSize outer = win32::outer_window_size(settings_client_size(dpi), kSettingsWindowStyle);
+    const PixelSize outer =
+        win32::outer_window_size(settings_client_size(dpi), kSettingsWindowStyle);
     const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
 
     auto record = std::make_unique<SettingsWindowRecord>();
@@ -219,9 +229,9 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     CreationParams params{record.get(), false};
 
     const std::wstring title = win32::to_wide(format_message(MessageKey::SettingsTitle));
-    const HWND window = ::CreateWindowExW(0, kSettingsWindowClass, title.c_str(),
-                                          kSettingsWindowStyle, corner.x, corner.y, outer.width,
-                                          outer.height, nullptr, nullptr, instance, &params);
+    const HWND window =
+        ::CreateWindowExW(0, kSettingsWindowClass, title.c_str(), kSettingsWindowStyle, corner.x,
+                          corner.y, outer.width, outer.height, nullptr, nullptr, instance, &params);
     if (window == nullptr) {
         const DWORD error = ::GetLastError();
         // Once the window took the record, its own destruction has released it.

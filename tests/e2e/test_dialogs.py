@@ -326,7 +326,8 @@ class SettingsWindowAt96Dpi(DialogHostCase):
         self.wine.click(c[1]["hwnd"])
         caption, text, box, _ = self.message_box()
         self.assertEqual(caption, formatted("en", "SettingsCheckCaption"))
-        self.assertEqual(text, formatted("en", "FieldNotNumber", ("label", message("en", "FieldFade"))))
+        self.assertEqual(text, formatted("en", "FieldNotNumber",
+                                         ("label", message("en", "FieldFade"))))
         self.dismiss(box)
 
         self.wine.click(c[401]["hwnd"])

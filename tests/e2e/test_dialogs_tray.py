@@ -1,7 +1,7 @@
 """The settings and About windows as Hushwell.exe's tray loop opens them: the language
 change that rebuilds the settings window in German, the About window owned by the settings
-window, and the end of the program while the About window's own loop runs. Skipped while this build's tray has no
-dialog windows wired in."""
+window, and the end of the program while the About window's own loop runs. Skipped while
+this build's tray has no dialog windows wired in."""
 
 import json
 import unittest

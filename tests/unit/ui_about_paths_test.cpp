@@ -24,15 +24,14 @@ TEST_P(LicensesFile, BesideTheProgramFirstThenAssets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LicensesFile,
-    testing::Values(
-        LicensesCase{"Both",
-                     {"C:\\Apps\\Hushwell\\THIRD_PARTY_LICENSES.txt",
-                      "C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt"},
-                     "C:\\Apps\\Hushwell\\THIRD_PARTY_LICENSES.txt"},
-        LicensesCase{"OnlyAssets",
-                     {"C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt"},
-                     "C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt"},
-        LicensesCase{"Neither", {"C:\\Apps\\THIRD_PARTY_LICENSES.txt"}, ""}),
+    testing::Values(LicensesCase{"Both",
+                                 {"C:\\Apps\\Hushwell\\THIRD_PARTY_LICENSES.txt",
+                                  "C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt"},
+                                 "C:\\Apps\\Hushwell\\THIRD_PARTY_LICENSES.txt"},
+                    LicensesCase{"OnlyAssets",
+                                 {"C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt"},
+                                 "C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt"},
+                    LicensesCase{"Neither", {"C:\\Apps\\THIRD_PARTY_LICENSES.txt"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LicensesFile, ProgramFolderEndingInABackslashGetsNoSecondOne) {
@@ -46,9 +45,9 @@ TEST(LicensesFile, ProgramFolderEndingInABackslashGetsNoSecondOne) {
 }
 
 TEST(SettingsFolderToOpen, IsTheSettingsFilesFolder) {
-    EXPECT_EQ(settings_folder_to_open("C:\\Users\\a\\AppData\\Local\\Hushwell\\config.json",
-                                      "C:\\Apps"),
-              "C:\\Users\\a\\AppData\\Local\\Hushwell");
+    EXPECT_EQ(
+        settings_folder_to_open("C:\\Users\\a\\AppData\\Local\\Hushwell\\config.json", "C:\\Apps"),
+        "C:\\Users\\a\\AppData\\Local\\Hushwell");
     // Portable mode: the settings file sits in the program folder.
     EXPECT_EQ(settings_folder_to_open("D:\\Tools\\config.json", "D:\\Tools"), "D:\\Tools");
     EXPECT_EQ(settings_folder_to_open("C:\\config.json", "C:\\Apps"), "C:\\");

@@ -18,9 +18,9 @@ TEST(DpiScale, RoundsHalvesUp) {
         int value;
         int expected;
     };
-    for (const Case& c : {Case{96, 18, 18}, Case{144, 18, 27}, Case{120, 18, 23},
-                          Case{120, 36, 45}, Case{144, 1, 2}, Case{120, 1, 1}, Case{96, 0, 0},
-                          Case{192, 604, 1208}, Case{168, 3, 5}, Case{72, 3, 2}}) {
+    for (const Case& c : {Case{96, 18, 18}, Case{144, 18, 27}, Case{120, 18, 23}, Case{120, 36, 45},
+                          Case{144, 1, 2}, Case{120, 1, 1}, Case{96, 0, 0}, Case{192, 604, 1208},
+                          Case{168, 3, 5}, Case{72, 3, 2}}) {
         EXPECT_EQ(dpi_scale(c.dpi, c.value), c.expected) << c.dpi << " " << c.value;
     }
 }
@@ -114,7 +114,7 @@ const std::vector<Row> kAboutAt96 = {
     {K::DefaultButton, 1, M::CloseButton, {382, 266, 96, 28}},
 };
 
-void expect_rows(const std::vector<ControlSpec>& controls, const std::vector<Row>& rows) {
+void expect_rows(const std::vector<ControlRow>& controls, const std::vector<Row>& rows) {
     ASSERT_EQ(controls.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("control #" + std::to_string(i + 1));
@@ -139,7 +139,7 @@ TEST(AboutLayout, MatchesTheTableAt96Dpi) {
     expect_rows(about_window_controls(96, 496, 310), kAboutAt96);
 }
 
-std::array<int, 4> rect_of(const ControlSpec& control) {
+std::array<int, 4> rect_of(const ControlRow& control) {
     return {control.x, control.y, control.width, control.height};
 }
 
@@ -200,7 +200,7 @@ TEST(Layout, IdsAreUnique) {
     for (const auto& controls :
          {settings_window_controls(96, 504, 604), about_window_controls(96, 496, 310)}) {
         std::set<int> ids;
-        for (const ControlSpec& control : controls) {
+        for (const ControlRow& control : controls) {
             if (control.id == kNoControlId) continue;
             EXPECT_TRUE(ids.insert(control.id).second) << control.id;
         }

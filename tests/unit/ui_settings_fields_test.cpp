@@ -44,23 +44,24 @@ TEST_P(IntegerField, ReadsOrNamesTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerField,
-    testing::Values(IntegerCase{"Plain", "45", 45}, IntegerCase{"BlanksAround", "  45\t", 45},
-                    IntegerCase{"UnicodeSpaceAround", "\u3000" "45\u00a0", 45},
-                    IntegerCase{"Plus", "+45", 45}, IntegerCase{"Zero", "0", 0},
-                    IntegerCase{"LeadingZeros", "0000000000000004294967295", 4294967295u},
-                    IntegerCase{"Largest", "4294967295", 4294967295u},
-                    IntegerCase{"OneTooLarge", "4294967296", std::nullopt},
-                    IntegerCase{"FarTooLarge", "99999999999999999999999", std::nullopt},
-                    IntegerCase{"Negative", "-5", std::nullopt},
-                    IntegerCase{"Fraction", "4.5", std::nullopt},
-                    IntegerCase{"Empty", "", std::nullopt},
-                    IntegerCase{"OnlyBlanks", "   ", std::nullopt},
-                    IntegerCase{"PlusAlone", "+", std::nullopt},
-                    IntegerCase{"TwoPluses", "++4", std::nullopt},
-                    IntegerCase{"BlankInside", "4 5", std::nullopt},
-                    IntegerCase{"BlankAfterPlus", "+ 5", std::nullopt},
-                    IntegerCase{"FullWidthDigit", "\uff14", std::nullopt},
-                    IntegerCase{"Exponent", "1e1", std::nullopt}),
+    testing::Values(
+        IntegerCase{"Plain", "45", 45}, IntegerCase{"BlanksAround", "  45\t", 45},
+        IntegerCase{"UnicodeSpaceAround",
+                    "\u3000"
+                    "45\u00a0",
+                    45},
+        IntegerCase{"Plus", "+45", 45}, IntegerCase{"Zero", "0", 0},
+        IntegerCase{"LeadingZeros", "0000000000000004294967295", 4294967295u},
+        IntegerCase{"Largest", "4294967295", 4294967295u},
+        IntegerCase{"OneTooLarge", "4294967296", std::nullopt},
+        IntegerCase{"FarTooLarge", "99999999999999999999999", std::nullopt},
+        IntegerCase{"Negative", "-5", std::nullopt}, IntegerCase{"Fraction", "4.5", std::nullopt},
+        IntegerCase{"Empty", "", std::nullopt}, IntegerCase{"OnlyBlanks", "   ", std::nullopt},
+        IntegerCase{"PlusAlone", "+", std::nullopt}, IntegerCase{"TwoPluses", "++4", std::nullopt},
+        IntegerCase{"BlankInside", "4 5", std::nullopt},
+        IntegerCase{"BlankAfterPlus", "+ 5", std::nullopt},
+        IntegerCase{"FullWidthDigit", "\uff14", std::nullopt},
+        IntegerCase{"Exponent", "1e1", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {
@@ -93,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"Plus", "+7", 7.0}, NumberCase{"Minus", "-0.5", -0.5},
         NumberCase{"MinusZero", "-0", 0.0}, NumberCase{"BlanksAround", " 3 ", 3.0},
         NumberCase{"LeadingPoint", ".5", 0.5}, NumberCase{"TrailingPoint", "5.", 5.0},
-        NumberCase{"ShortestDigits", "0.1", 0.1},
-        NumberCase{"TooSmallIsZero", "1e-400", 0.0},
+        NumberCase{"ShortestDigits", "0.1", 0.1}, NumberCase{"TooSmallIsZero", "1e-400", 0.0},
         NumberCase{"TooSmallAfterZeros", "0.000001e-400", 0.0},
         NumberCase{"Nan", "nan", std::nullopt}, NumberCase{"Inf", "inf", std::nullopt},
         NumberCase{"Infinity", "-Infinity", std::nullopt},
@@ -106,17 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"ExponentAlone", "e5", std::nullopt},
         NumberCase{"Hexadecimal", "0x10", std::nullopt},
         NumberCase{"TwoPoints", "1.000,5", std::nullopt},
-        NumberCase{"TwoSigns", "+-1", std::nullopt},
-        NumberCase{"Unit", "10s", std::nullopt}),
+        NumberCase{"TwoSigns", "+-1", std::nullopt}, NumberCase{"Unit", "10s", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFieldsTest, FieldMessagesUseTheCurrentLanguage) {
     set_current_language(Language::German);
     const Result<std::uint32_t> read = read_integer_field("x", MessageKey::FieldAutoHide);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error(),
-              fill_template(message_text(MessageKey::FieldNotInteger),
-                            {{"label", message_text(MessageKey::FieldAutoHide)}}));
+    EXPECT_EQ(read.error(), fill_template(message_text(MessageKey::FieldNotInteger),
+                                          {{"label", message_text(MessageKey::FieldAutoHide)}}));
     EXPECT_NE(read.error().find(message_text(Language::German, MessageKey::FieldAutoHide)),
               std::string::npos);
 }
@@ -143,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowsCase{"Comma", "16:55-17:30, 23:30-00:15", {"16:55-17:30", "23:30-00:15"}},
         WindowsCase{"Semicolon", "16:55-17:30;23:30-00:15", {"16:55-17:30", "23:30-00:15"}},
         WindowsCase{"LineBreaks", "16:55-17:30\r\n23:30-00:15\n", {"16:55-17:30", "23:30-00:15"}},
-        WindowsCase{"IdeographicSpace", "16:55-17:30\u300023:30-00:15",
-                    {"16:55-17:30", "23:30-00:15"}},
+        WindowsCase{
+            "IdeographicSpace", "16:55-17:30\u300023:30-00:15", {"16:55-17:30", "23:30-00:15"}},
         WindowsCase{"EmptyPiecesSkipped", ",, ;16:55-17:30,,", {"16:55-17:30"}},
-        WindowsCase{"OneDigitHour", "9:05-17:30", {"09:05-17:30"}},
-        WindowsCase{"Empty", "", {}}, WindowsCase{"OnlySeparators", " ,; \t", {}}),
+        WindowsCase{"OneDigitHour", "9:05-17:30", {"09:05-17:30"}}, WindowsCase{"Empty", "", {}},
+        WindowsCase{"OnlySeparators", " ,; \t", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFieldsTest, BlanksAroundTheHyphenSplitTheWindow) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <atomic>
@@ -49,7 +50,8 @@ struct ShellRequest {
 class AboutWindow : public testing::Test {
 protected:
     void SetUp() override {
-        if (!testing_support::windows_can_be_made()) GTEST_SKIP() << "no display to make windows on";
+        if (!testing_support::windows_can_be_made())
+            GTEST_SKIP() << "no display to make windows on";
         set_current_language(Language::English);
         services.settings_path = [] { return std::string("C:\\Data\\Hushwell\\config.json"); };
         services.exe_folder = [] { return std::string("C:\\Apps\\Hushwell"); };
@@ -124,9 +126,8 @@ TEST_F(AboutWindow, OwnerIsDisabledWhileOpenAndEnabledBeforeTheWindowGoes) {
 
 TEST_F(AboutWindow, QuitRequestClosesItAndIsPassedOn) {
     const DWORD this_thread = ::GetCurrentThreadId();
-    run_about_with(nullptr, services, [&](HWND) {
-        ::PostThreadMessageW(this_thread, WM_QUIT, 42, 0);
-    });
+    run_about_with(nullptr, services,
+                   [&](HWND) { ::PostThreadMessageW(this_thread, WM_QUIT, 42, 0); });
     EXPECT_EQ(::FindWindowW(kAboutWindowClass, nullptr), nullptr);
     MSG message{};
     ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
@@ -139,8 +140,8 @@ TEST_F(AboutWindow, ButtonsAskTheShellForTheRightThings) {
     run_about_with(nullptr, services, [&](HWND about) {
         const auto send = [&](UINT message, WPARAM wparam, LPARAM lparam) {
             DWORD_PTR result = 0;
-            delivered.push_back(::SendMessageTimeoutW(about, message, wparam, lparam,
-                                                      SMTO_NORMAL, 5000, &result) != 0);
+            delivered.push_back(::SendMessageTimeoutW(about, message, wparam, lparam, SMTO_NORMAL,
+                                                      5000, &result) != 0);
         };
         send(WM_COMMAND, MAKEWPARAM(kOpenSettingsFolderId, BN_CLICKED), 0);
         send(WM_COMMAND, MAKEWPARAM(kLicensesButtonId, BN_CLICKED), 0);
@@ -158,6 +159,64 @@ TEST_F(AboutWindow, ButtonsAskTheShellForTheRightThings) {
     EXPECT_EQ(requests[1].target, L"C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt");
     EXPECT_EQ(requests[2].verb, L"open");
     EXPECT_EQ(requests[2].target, win32::to_wide(kProductWebAddress));
+}
+
+// This test program has no manifest asking for common controls 6, so whether the link
+// control exists depends on the system; either way the address is shown.
+TEST_F(AboutWindow, LinkOrItsStandInShowsTheAddress) {
+    std::wstring link_class;
+    std::wstring link_text;
+    run_about_with(nullptr, services, [&](HWND about) {
+        const HWND link = ::GetDlgItem(about, kWebsiteLinkId);
+        wchar_t buffer[512] = {};
+        ::GetClassNameW(link, buffer, 512);
+        link_class = buffer;
+        ::GetWindowTextW(link, buffer, 512);
+        link_text = buffer;
+        ::PostMessageW(about, WM_CLOSE, 0, 0);
+    });
+    const std::wstring address = win32::to_wide(kProductWebAddress);
+    RecordProperty("link_class", win32::from_wide(link_class));
+    if (link_class == L"SysLink") {
+        EXPECT_EQ(link_text, L"Website: <a href=\"" + address + L"\">" + address + L"</a>");
+    } else {
+        EXPECT_EQ(link_class, L"Static");
+        EXPECT_EQ(link_text, L"Website: " + address);
+    }
+}
+
+// Without the link control (common controls 6 missing) a plain label shows the address.
+TEST_F(AboutWindow, PlainLabelStandsInForAMissingLinkControl) {
+    const HMODULE controls = ::LoadLibraryW(L"comctl32.dll");
+    ASSERT_NE(controls, nullptr);
+    if (!::UnregisterClassW(WC_LINK, controls)) {
+        ::FreeLibrary(controls);
+        GTEST_SKIP() << "the link control's class cannot be taken away here";
+    }
+    std::wstring link_class;
+    std::wstring link_text;
+    RECT place{};
+    run_about_with(nullptr, services, [&](HWND about) {
+        const HWND link = ::GetDlgItem(about, kWebsiteLinkId);
+        wchar_t buffer[512] = {};
+        ::GetClassNameW(link, buffer, 512);
+        link_class = buffer;
+        ::GetWindowTextW(link, buffer, 512);
+        link_text = buffer;
+        ::GetWindowRect(link, &place);
+        ::MapWindowPoints(HWND_DESKTOP, about, reinterpret_cast<POINT*>(&place), 2);
+        ::PostMessageW(about, WM_CLOSE, 0, 0);
+    });
+    INITCOMMONCONTROLSEX again{sizeof again, ICC_LINK_CLASS};
+    ::InitCommonControlsEx(&again);
+    ::FreeLibrary(controls);
+
+    EXPECT_EQ(link_class, L"Static");
+    EXPECT_EQ(link_text, L"Website: " + win32::to_wide(kProductWebAddress));
+    EXPECT_EQ(place.left, 18);
+    EXPECT_EQ(place.top, 158);
+    EXPECT_EQ(place.right - place.left, 460);
+    EXPECT_EQ(place.bottom - place.top, 22);
 }
 
 TEST_F(AboutWindow, MissingLicencesFileGivesTheWarning) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +19,8 @@ namespace hushwell::testing_support {
 // Wine makes top-level windows only with a display; tests/e2e/test_dialogs.py runs these
 // tests again on the end-to-end tests' virtual desktop.
 inline bool windows_can_be_made() {
-    const HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
-                                         nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    const HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                         ::GetModuleHandleW(nullptr), nullptr);
     if (probe == nullptr) return false;
     ::DestroyWindow(probe);
     return true;
@@ -103,6 +104,8 @@ public:
     }
     ~PostedMessages() { ::DestroyWindow(window_); }
     HWND window() const { return window_; }
+    // Called on the receiving thread for each application message, as it arrives.
+    void on_message(std::function<void(UINT)> handler) { handler_ = std::move(handler); }
 
     std::vector<UINT> take() {
         MSG message{};
@@ -117,10 +120,10 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam,
                                       LPARAM lparam) noexcept {
-        auto* self =
-            reinterpret_cast<PostedMessages*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+        auto* self = reinterpret_cast<PostedMessages*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
         if (self != nullptr && message >= WM_APP && message <= 0xBFFF) {
             self->seen_.push_back(message);
+            if (self->handler_) self->handler_(message);
             return 0;
         }
         return ::DefWindowProcW(window, message, wparam, lparam);
@@ -128,6 +131,7 @@ private:
 
     HWND window_ = nullptr;
     std::vector<UINT> seen_;
+    std::function<void(UINT)> handler_;
 };
 
 }  // namespace hushwell::testing_support

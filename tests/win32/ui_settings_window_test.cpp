@@ -27,7 +27,8 @@ using testing_support::PostedMessages;
 class SettingsWindowSave : public testing::Test {
 protected:
     void SetUp() override {
-        if (!testing_support::windows_can_be_made()) GTEST_SKIP() << "no display to make windows on";
+        if (!testing_support::windows_can_be_made())
+            GTEST_SKIP() << "no display to make windows on";
         set_current_language(Language::English);
         state = std::make_shared<ScheduleState>(default_settings(), [](void*) {});
         SettingsWindowServices services;
@@ -88,8 +89,9 @@ TEST_F(SettingsWindowSave, UnreadableFieldSavesNothing) {
     save_settings_window(window);
     ASSERT_TRUE(answerer.finish());
     EXPECT_EQ(answerer.caption(), format_message(MessageKey::SettingsCheckCaption));
-    EXPECT_EQ(answerer.text(), format_message(MessageKey::FieldNotInteger,
-                                              {{"label", message_text(MessageKey::FieldAutoHide)}}));
+    EXPECT_EQ(answerer.text(),
+              format_message(MessageKey::FieldNotInteger,
+                             {{"label", message_text(MessageKey::FieldAutoHide)}}));
     EXPECT_EQ(answerer.owner(), window);
     EXPECT_TRUE(saved.empty());
     EXPECT_TRUE(startup_requests.empty());
@@ -142,6 +144,27 @@ TEST_F(SettingsWindowSave, FailedStartUpSwitchWithNewLanguageSpeaksItAndRebuilds
     EXPECT_EQ(answerer.caption(), format_message(Language::German, MessageKey::StartupCaption));
     EXPECT_FALSE(visible());
     EXPECT_EQ(tray.take(), (std::vector<UINT>{WM_APP_STATUS_CHANGED, WM_APP_SHOW_SETTINGS}));
+}
+
+// The start-up warning's own loop hands the status message to the tray, which may rebuild
+// the settings window right then (a second instance asking for it after a language change).
+TEST_F(SettingsWindowSave, WindowDestroyedWhileTheStartUpBoxIsUpIsLeftAlone) {
+    startup_error = "Could not enable Windows startup (code 5).";
+    ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 2, 0);
+    tray.on_message([this](UINT message) {
+        if (message == WM_APP_STATUS_CHANGED && window != nullptr) {
+            ::DestroyWindow(window);
+            window = nullptr;
+        }
+    });
+    const HWND saving = window;
+    MessageBoxAnswerer answerer;
+    save_settings_window(saving);
+    answerer.finish();
+    EXPECT_FALSE(::IsWindow(saving));
+    EXPECT_EQ(state->snapshot_settings().language, "de");
+    // Whoever destroyed the window builds it again; no second request follows.
+    EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_STATUS_CHANGED});
 }
 
 TEST_F(SettingsWindowSave, NewLanguageHidesAndAsksForARebuild) {

@@ -17,6 +17,7 @@
 // that a WM_QUIT taken by the About window's loop kept its exit code.
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <memory>
@@ -95,7 +96,8 @@ public:
             settings_ = nullptr;
         }
         if (settings_ == nullptr) {
-            Result<HWND> created = create_settings_window({.state = state_, .tray_window = window_});
+            Result<HWND> created =
+                create_settings_window({.state = state_, .tray_window = window_});
             if (!created) {
                 const std::wstring text = win32::to_wide(
                     format_message(MessageKey::SettingsWindowFailed, {{"e", created.error()}}));
@@ -165,12 +167,12 @@ int run_host(std::wstring_view arguments) {
     window_class.hInstance = instance;
     window_class.lpszClassName = kHostWindowClass;
     if (!::RegisterClassW(&window_class)) return 1;
-    const HWND window = ::CreateWindowExW(0, kHostWindowClass, L"", 0, 0, 0, 0, 0, nullptr,
-                                          nullptr, instance, nullptr);
+    const HWND window = ::CreateWindowExW(0, kHostWindowClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                          instance, nullptr);
     if (window == nullptr) return 1;
 
-    auto state = std::make_shared<ScheduleState>(std::move(loaded).value(),
-                                                 win32::status_changed_poster());
+    auto state =
+        std::make_shared<ScheduleState>(std::move(loaded).value(), win32::status_changed_poster());
     state->tray_window.store(window);
     init_common_controls();
 
