@@ -65,7 +65,8 @@ Status save_settings(const SettingsFileSystem& system, const Settings& settings)
     // that it can be put back when the second move fails as well; the temporary file is
     // then kept too, so that neither the old nor the new settings are lost.
     const std::string aside = path + "." + std::to_string(system.process_id()) + ".old";
-    const bool moved_aside = system.replace_file(path, aside).ok();
+    // Only a file is moved aside: a folder in its place stays where the user put it.
+    const bool moved_aside = system.is_file(path) && system.replace_file(path, aside).ok();
     if (Status moved = system.replace_file(temporary, path); !moved) {
         if (moved_aside) (void)system.replace_file(aside, path);
         return Error{format_message(MessageKey::SaveFailed, {{"e", moved.error()}})};

@@ -41,15 +41,15 @@ std::uint32_t message_of(AppCommand command) {
 
 bool opens_ui(AppCommand command) {
     switch (command) {
-    case AppCommand::ShowSettings:
-    case AppCommand::ShowAbout:
-    case AppCommand::ToggleStartup:  // its failure is shown in an error box
-        return true;
-    case AppCommand::StatusChanged:
-    case AppCommand::ReaddIcon:
-    case AppCommand::BreakNow:
-    case AppCommand::BedtimeNow:
-        return false;
+        case AppCommand::ShowSettings:
+        case AppCommand::ShowAbout:
+        case AppCommand::ToggleStartup:  // its failure is shown in an error box
+            return true;
+        case AppCommand::StatusChanged:
+        case AppCommand::ReaddIcon:
+        case AppCommand::BreakNow:
+        case AppCommand::BedtimeNow:
+            return false;
     }
     return false;
 }

@@ -16,11 +16,15 @@ constexpr double kBarAColumn = 25.5;
 constexpr double kBarBColumn = 38.5;
 constexpr double kShadingDepth = 0.14;
 
-double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+double clamp01(double value) {
+    return std::clamp(value, 0.0, 1.0);
+}
 
 // The plain square root of the sum of squares, not std::hypot: the two may differ in the
 // last bit, and pixels on an edge must come out the same with every C library.
-double distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double distance(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 std::uint8_t to_byte(double value) {
     // std::round rounds halves away from zero.
@@ -55,8 +59,7 @@ TrayIconPixels tray_icon_pixels(RgbColour colour) {
         for (int k = 0; k < 3; ++k) base[k] = std::clamp(channels[k] * shading, 0.0, 255.0);
         for (int x = 0; x < kTrayIconSize; ++x) {
             const double cx = x + 0.5;
-            const double circle =
-                clamp01(0.5 - (distance(cx - kCentre, cy - kCentre) - kRadius));
+            const double circle = clamp01(0.5 - (distance(cx - kCentre, cy - kCentre) - kRadius));
             if (circle == 0.0) continue;
             const double bar_distance = std::min(distance_to_bar(cx, cy, kBarAColumn),
                                                  distance_to_bar(cx, cy, kBarBColumn)) -

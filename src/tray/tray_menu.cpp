@@ -10,7 +10,8 @@ TrayEventAction tray_event_action(std::uint32_t event, bool version4) {
     if (version4) {
         return event == kEventContextMenu ? TrayEventAction::ShowMenu : TrayEventAction::None;
     }
-    if (event == kEventContextMenu || event == kEventRightButtonUp) return TrayEventAction::ShowMenu;
+    if (event == kEventContextMenu || event == kEventRightButtonUp)
+        return TrayEventAction::ShowMenu;
     if (event == kEventLeftButtonUp) return TrayEventAction::ShowSettings;
     return TrayEventAction::None;
 }
@@ -65,15 +66,25 @@ std::vector<TrayMenuItem> tray_menu_items(std::string_view status_line, bool scr
 
 TrayMenuChoice tray_menu_choice(std::uint32_t id, std::uint32_t& message) {
     switch (id) {
-    case kMenuIdBreakNow: message = WM_APP_BREAK_NOW; return TrayMenuChoice::PostMessage;
-    case kMenuIdBedtimeNow: message = WM_APP_BEDTIME_NOW; return TrayMenuChoice::PostMessage;
-    case kMenuIdSettings: message = WM_APP_SHOW_SETTINGS; return TrayMenuChoice::PostMessage;
-    case kMenuIdStartWithWindows:
-        message = WM_APP_TOGGLE_STARTUP;
-        return TrayMenuChoice::PostMessage;
-    case kMenuIdAbout: message = WM_APP_SHOW_ABOUT; return TrayMenuChoice::PostMessage;
-    case kMenuIdExit: return TrayMenuChoice::Quit;
-    default: return TrayMenuChoice::Nothing;
+        case kMenuIdBreakNow:
+            message = WM_APP_BREAK_NOW;
+            return TrayMenuChoice::PostMessage;
+        case kMenuIdBedtimeNow:
+            message = WM_APP_BEDTIME_NOW;
+            return TrayMenuChoice::PostMessage;
+        case kMenuIdSettings:
+            message = WM_APP_SHOW_SETTINGS;
+            return TrayMenuChoice::PostMessage;
+        case kMenuIdStartWithWindows:
+            message = WM_APP_TOGGLE_STARTUP;
+            return TrayMenuChoice::PostMessage;
+        case kMenuIdAbout:
+            message = WM_APP_SHOW_ABOUT;
+            return TrayMenuChoice::PostMessage;
+        case kMenuIdExit:
+            return TrayMenuChoice::Quit;
+        default:
+            return TrayMenuChoice::Nothing;
     }
 }
 

@@ -10,8 +10,8 @@
 namespace hushwell {
 
 // Event codes in the low word of the callback's lParam.
-inline constexpr std::uint32_t kEventSelect = 0x400;     // NIN_SELECT
-inline constexpr std::uint32_t kEventKeySelect = 0x401;  // NIN_KEYSELECT
+inline constexpr std::uint32_t kEventSelect = 0x400;      // NIN_SELECT
+inline constexpr std::uint32_t kEventKeySelect = 0x401;   // NIN_KEYSELECT
 inline constexpr std::uint32_t kEventContextMenu = 0x7B;  // WM_CONTEXTMENU
 inline constexpr std::uint32_t kEventLeftButtonUp = 0x202;
 inline constexpr std::uint32_t kEventRightButtonUp = 0x205;

@@ -26,7 +26,9 @@ namespace hushwell::win32 {
 
 namespace {
 
-std::wstring wide_message(MessageKey key) { return to_wide(format_message(key)); }
+std::wstring wide_message(MessageKey key) {
+    return to_wide(format_message(key));
+}
 
 void initialise_common_controls() {
     // The About window's link control needs ICC_LINK_CLASS.
@@ -111,16 +113,28 @@ public:
 private:
     void carry_out(AppCommand command) {
         switch (command) {
-        case AppCommand::StatusChanged: status_changed(); break;
-        case AppCommand::ShowSettings: show_settings(); break;
-        case AppCommand::ShowAbout: show_about(); break;
-        case AppCommand::ToggleStartup: toggle_startup(); break;
-        case AppCommand::ReaddIcon:
-            readd_tray_icon(shell_, icon_);
-            data_.version4 = icon_.version4;
-            break;
-        case AppCommand::BreakNow: state_->request_break(); break;
-        case AppCommand::BedtimeNow: state_->request_bedtime(); break;
+            case AppCommand::StatusChanged:
+                status_changed();
+                break;
+            case AppCommand::ShowSettings:
+                show_settings();
+                break;
+            case AppCommand::ShowAbout:
+                show_about();
+                break;
+            case AppCommand::ToggleStartup:
+                toggle_startup();
+                break;
+            case AppCommand::ReaddIcon:
+                readd_tray_icon(shell_, icon_);
+                data_.version4 = icon_.version4;
+                break;
+            case AppCommand::BreakNow:
+                state_->request_break();
+                break;
+            case AppCommand::BedtimeNow:
+                state_->request_bedtime();
+                break;
         }
     }
 
@@ -135,7 +149,8 @@ private:
 
     void show_settings() {
         // A window destroyed behind our back is forgotten rather than used.
-        if (settings_.window != nullptr && !::IsWindow(settings_.window)) settings_.window = nullptr;
+        if (settings_.window != nullptr && !::IsWindow(settings_.window))
+            settings_.window = nullptr;
         if (settings_.window != nullptr) {
             if (current_language() == settings_.language) {
                 dialogs_.fill_settings(settings_.window);
@@ -152,8 +167,8 @@ private:
         if (!created) {
             const std::string text =
                 format_message(MessageKey::SettingsWindowFailed, {{"e", created.error()}});
-            ::MessageBoxW(nullptr, to_wide(text).c_str(),
-                          wide_message(MessageKey::AppName).c_str(), MB_ICONERROR);
+            ::MessageBoxW(nullptr, to_wide(text).c_str(), wide_message(MessageKey::AppName).c_str(),
+                          MB_ICONERROR);
             return;
         }
         if (*created == nullptr) return;
@@ -235,6 +250,8 @@ Status run_tray(Settings settings) {
 }
 
 Status run_tray(Settings settings, TrayEnvironment environment) {
+    // The last error tells a new mutex from an existing one; it must not be a stale value.
+    ::SetLastError(ERROR_SUCCESS);
     UniqueKernelHandle mutex(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
     const DWORD mutex_error = ::GetLastError();
     if (!mutex || mutex.get() == INVALID_HANDLE_VALUE) {
@@ -270,9 +287,9 @@ Status run_tray(Settings settings, TrayEnvironment environment) {
     data->state = state;
     data->taskbar_created_message = ::RegisterWindowMessageW(L"TaskbarCreated");
 
-    UniqueWindow window(::CreateWindowExW(0, kTrayWindowClass, to_wide(icon.title).c_str(), 0,
-                                          0, 0, 0, 0, environment.window_parent, nullptr,
-                                          instance, data.get()));
+    UniqueWindow window(::CreateWindowExW(0, kTrayWindowClass, to_wide(icon.title).c_str(), 0, 0, 0,
+                                          0, 0, environment.window_parent, nullptr, instance,
+                                          data.get()));
     if (!window) {
         return Error{format_message(MessageKey::TrayWindowFailed,
                                     {{"e", hresult_error_text(::GetLastError())}})};

@@ -1,6 +1,5 @@
 #include "tray/tray_shell_win32.h"
 
-
 #include <algorithm>
 #include <vector>
 
@@ -84,9 +83,13 @@ bool NotifyIconShell::add(std::size_t image, const std::u16string& tooltip, bool
     return ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }
 
-std::uint32_t NotifyIconShell::last_error() { return ::GetLastError(); }
+std::uint32_t NotifyIconShell::last_error() {
+    return ::GetLastError();
+}
 
-void NotifyIconShell::sleep_milliseconds(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+void NotifyIconShell::sleep_milliseconds(std::uint32_t milliseconds) {
+    ::Sleep(milliseconds);
+}
 
 bool NotifyIconShell::set_version4(bool with_guid) {
     NOTIFYICONDATAW data = this->data(0, with_guid);

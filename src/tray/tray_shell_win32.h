@@ -3,6 +3,7 @@
 // the process token's integrity level and elevation that explain a failed add.
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <array>

@@ -11,8 +11,7 @@ namespace hushwell {
 
 namespace {
 
-std::string breaks_part(const Settings& settings, const ScheduleState& state,
-                        MonotonicTime now) {
+std::string breaks_part(const Settings& settings, const ScheduleState& state, MonotonicTime now) {
     if (!settings.break_enabled) return std::string(message_text(MessageKey::StatusBreaksDisabled));
     const auto deadline = state.next_break_at();
     if (!deadline) {
@@ -33,7 +32,9 @@ std::string bedtime_part(const Settings& settings) {
                          {{"time", settings.bedtime_time}});
 }
 
-std::size_t utf16_units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
+std::size_t utf16_units(char32_t c) {
+    return c >= 0x10000 ? 2 : 1;
+}
 
 // The product name with the separator that the current language puts after it in the
 // tooltips: the English ": " always, and whatever message 13 puts between {app} and

@@ -17,15 +17,22 @@ TrayWindowData* window_data(HWND window) {
     return reinterpret_cast<TrayWindowData*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void post(HWND window, std::uint32_t message) { ::PostMessageW(window, message, 0, 0); }
+void post(HWND window, std::uint32_t message) {
+    ::PostMessageW(window, message, 0, 0);
+}
 
 void on_tray_callback(HWND window, TrayWindowData* data, LPARAM lparam) {
     if (data == nullptr) return;
     const auto event = static_cast<std::uint32_t>(LOWORD(lparam));
     switch (tray_event_action(event, data->version4)) {
-    case TrayEventAction::ShowSettings: post(window, WM_APP_SHOW_SETTINGS); break;
-    case TrayEventAction::ShowMenu: show_tray_menu(window, *data); break;
-    case TrayEventAction::None: break;
+        case TrayEventAction::ShowSettings:
+            post(window, WM_APP_SHOW_SETTINGS);
+            break;
+        case TrayEventAction::ShowMenu:
+            show_tray_menu(window, *data);
+            break;
+        case TrayEventAction::None:
+            break;
     }
 }
 
@@ -36,27 +43,34 @@ bool is_resume(WPARAM event) {
 LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     TrayWindowData* const data = window_data(window);
     switch (message) {
-    case WM_NCCREATE: {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        return ::DefWindowProcW(window, message, wparam, lparam);
-    }
-    case WM_NCDESTROY:
-        // The record belongs to the run; the window only lets go of it.
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        return ::DefWindowProcW(window, message, wparam, lparam);
-    case WM_CLOSE: ::PostQuitMessage(0); return 0;
-    case WM_DESTROY: return 0;
-    case WM_QUERYENDSESSION: return TRUE;
-    case WM_ENDSESSION:
-        if (wparam != FALSE) ::PostQuitMessage(0);
-        return 0;
-    case WM_POWERBROADCAST:
-        if (is_resume(wparam) && data != nullptr) data->state->note_user_returned();
-        return TRUE;
-    case WM_APP_TRAY_CALLBACK: on_tray_callback(window, data, lparam); return 0;
-    default: break;
+        case WM_NCCREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+            ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                                reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+            return ::DefWindowProcW(window, message, wparam, lparam);
+        }
+        case WM_NCDESTROY:
+            // The record belongs to the run; the window only lets go of it.
+            ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            return ::DefWindowProcW(window, message, wparam, lparam);
+        case WM_CLOSE:
+            ::PostQuitMessage(0);
+            return 0;
+        case WM_DESTROY:
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wparam != FALSE) ::PostQuitMessage(0);
+            return 0;
+        case WM_POWERBROADCAST:
+            if (is_resume(wparam) && data != nullptr) data->state->note_user_returned();
+            return TRUE;
+        case WM_APP_TRAY_CALLBACK:
+            on_tray_callback(window, data, lparam);
+            return 0;
+        default:
+            break;
     }
     if (data != nullptr && data->taskbar_created_message != 0 &&
         message == data->taskbar_created_message) {
@@ -135,9 +149,14 @@ void show_tray_menu(HWND window, TrayWindowData& data) {
 
     std::uint32_t message = 0;
     switch (tray_menu_choice(chosen, message)) {
-    case TrayMenuChoice::PostMessage: post(window, message); break;
-    case TrayMenuChoice::Quit: ::PostQuitMessage(0); break;
-    case TrayMenuChoice::Nothing: break;
+        case TrayMenuChoice::PostMessage:
+            post(window, message);
+            break;
+        case TrayMenuChoice::Quit:
+            ::PostQuitMessage(0);
+            break;
+        case TrayMenuChoice::Nothing:
+            break;
     }
 }
 

@@ -20,7 +20,7 @@ void register_settings_window_class();
 // Creates the settings window hidden, its fields filled from the live settings. It posts
 // WM_APP_STATUS_CHANGED, WM_APP_SHOW_SETTINGS and WM_APP_SHOW_ABOUT to `tray_window`. The
 // error is the system error text of the failed creation. A null window with success means
-// this build has no settings window: the loop then does nothing.
+// there is no settings window (test builds): the loop then does nothing.
 Result<HWND> create_settings_window(const std::shared_ptr<ScheduleState>& state, HWND tray_window);
 
 // Puts the live settings into the window's fields again; edits not saved are lost.

@@ -1,7 +1,7 @@
 """The settings and About windows as Hushwell.exe's tray loop opens them: the language
 change that rebuilds the settings window in German, the About window owned by the settings
-window, and the end of the program while the About window's own loop runs. Skipped while
-this build's tray has no dialog windows wired in."""
+window, and the end of the program while the About window's own loop runs. A second start of
+the program brings up the first one's settings window."""
 
 import json
 import unittest
@@ -37,15 +37,20 @@ class TrayDialogs(harness.WineTestCase):
 
     def open_settings(self):
         self.wine.post_message(self.tray_window, WM_APP_SHOW_SETTINGS)
-        found = self.wine.find_windows("HushwellSettingsWindow", wait=5.0)
-        if not found:
-            self.skipTest("this build's tray opens no settings window yet")
-        hwnd = found[0]["hwnd"]
+        hwnd = self.wine.wait_for_window("HushwellSettingsWindow", timeout=5.0)["hwnd"]
         poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown")
         return hwnd
 
     def controls(self, hwnd):
         return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != 0}
+
+    def test_a_second_start_shows_the_running_copys_settings_window(self):
+        second = self.wine.run(timeout=20)
+        self.assertEqual(second.exit_code, 0)
+        hwnd = self.wine.wait_for_window("HushwellSettingsWindow", timeout=10)["hwnd"]
+        poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown")
+        self.assertEqual(self.wine.window_info(hwnd)["title"], formatted("en", "SettingsTitle"))
+        self.assertEqual(len(self.wine.find_windows("HushwellTrayWindow")), 1)
 
     def test_saving_deutsch_rebuilds_the_window_in_german(self):
         hwnd = self.open_settings()

@@ -338,6 +338,11 @@ class FirstStartTest(TrayTestCase):
         _, rect, rows = self.open_menu(centre)
         self.assert_rows(rows, [True, True, False, False, False, False, False, False])
         self.assertFalse(self.checked(rows))
+        # Another right click while the menu is up opens no second one.
+        self.wine.post_message(tray["hwnd"], WM_APP_TRAY_CALLBACK, 0, WM_CONTEXTMENU)
+        self.wine.post_message(tray["hwnd"], WM_APP_TRAY_CALLBACK, 0, WM_RBUTTONUP)
+        time.sleep(0.5)
+        self.assertEqual(len(self.wine.find_windows(MENU_CLASS)), 1)
         clicked = time.monotonic()
         self.choose(rect, rows[7])
         self.assertEqual(process.wait(timeout=10), 0)
@@ -353,6 +358,15 @@ class FirstStartTest(TrayTestCase):
         centre, _ = self.icon_centre(GREEN)
         self.tooltip(centre, tooltip_text("de", break_in("de", 20), bedtime_at("de", "22:15")))
         self.assertEqual(self.wine.read_config(), text)
+        self.assertTrue(process.running)
+
+    def test_a_folder_in_place_of_config_json_runs_on_the_defaults(self):
+        # Loading skips the folder and the outcome of the first-start save does not matter.
+        os.makedirs(os.path.join(self.wine.settings_dir, "config.json"))
+        process, _ = self.start_tray()
+        centre, _ = self.icon_centre(GREEN)
+        self.tooltip(centre, tooltip_text("en", break_in("en", 45), bedtime_at("en", "23:00")))
+        self.assertEqual(self.wine.find_windows(BOX_CLASS), [])
         self.assertTrue(process.running)
 
     def test_a_second_start_before_the_first_has_its_window_explains_and_exits(self):

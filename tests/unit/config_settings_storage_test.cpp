@@ -231,6 +231,15 @@ TEST_F(SettingsStorageTest, WhenBothMovesFailTheOldFileIsBackAndTheNewOneKept) {
     EXPECT_FALSE(fake.files.count(user_file + ".4242.old"));
 }
 
+TEST_F(SettingsStorageTest, AFolderInPlaceOfTheSettingsFileIsNeverMoved) {
+    fake.folders.insert(user_file);
+    fake.move_errors = {"Access is denied. (os error 5)", "Access is denied. (os error 5)"};
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not save config.json: Access is denied. (os error 5)");
+    for (const auto& entry : fake.log) EXPECT_EQ(entry.find("move " + user_file + " "), std::string::npos);
+    EXPECT_TRUE(fake.folders.count(user_file));
+}
+
 TEST_F(SettingsStorageTest, AnOldFileThatCannotBeMovedAsideStillGetsTheSecondMove) {
     fake.files[user_file] = "old";
     fake.move_errors = {"Access is denied. (os error 5)", "Access is denied. (os error 5)", ""};

@@ -62,8 +62,8 @@ TEST(TrayIconAdd, FirstSuccessEndsTheTries) {
     TrayIconState state = fresh_state();
     const TrayAddResult result = show_tray_icon(shell, state);
     EXPECT_EQ(result.outcome, TrayAddOutcome::Added);
-    EXPECT_EQ(shell.calls, (Calls{"add 0 127", "sleep 400", "add 0 127", "sleep 400",
-                                  "add 0 127", "version4"}));
+    EXPECT_EQ(shell.calls,
+              (Calls{"add 0 127", "sleep 400", "add 0 127", "sleep 400", "add 0 127", "version4"}));
     EXPECT_FALSE(state.uses_guid);
     EXPECT_TRUE(state.version4);
 }
@@ -75,9 +75,9 @@ TEST(TrayIconAdd, FiveFailuresThenTheGuidForm) {
     TrayIconState state = fresh_state();
     state.version4 = true;
     EXPECT_EQ(show_tray_icon(shell, state).outcome, TrayAddOutcome::AddedWithGuid);
-    const Calls expected = {"add 0 127", "sleep 400", "add 0 127", "sleep 400", "add 0 127",
-                            "sleep 400", "add 0 127", "sleep 400", "add 0 127", "sleep 400",
-                            "add-guid 0 127", "version4-guid"};
+    const Calls expected = {"add 0 127", "sleep 400", "add 0 127",      "sleep 400",
+                            "add 0 127", "sleep 400", "add 0 127",      "sleep 400",
+                            "add 0 127", "sleep 400", "add-guid 0 127", "version4-guid"};
     EXPECT_EQ(shell.calls, expected);
     EXPECT_TRUE(state.uses_guid);
     EXPECT_FALSE(state.version4);  // clicks are then decoded the old way
@@ -165,9 +165,9 @@ TEST(TrayIconFailureText, WordedFromTheTokenFacts) {
         const std::string& text;
     };
     const Case cases[] = {
-        {0x1000, false, low},      {0x1FFF, true, low},        {0x0001, false, low},
-        {0x0000, false, plain},    {0x0000, true, elevated},   {0x2000, true, elevated},
-        {0x3000, false, plain},    {0x2000, false, plain},
+        {0x1000, false, low},   {0x1FFF, true, low},      {0x0001, false, low},
+        {0x0000, false, plain}, {0x0000, true, elevated}, {0x2000, true, elevated},
+        {0x3000, false, plain}, {0x2000, false, plain},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tray_add_failure_text(1460, c.level, c.elevated), c.text)

@@ -46,7 +46,9 @@ protected:
 TrayMenuItem item(std::uint32_t id, std::string text, bool grayed = false, bool checked = false) {
     return {id, std::move(text), false, grayed, checked};
 }
-TrayMenuItem separator() { return {0, "", true, false, false}; }
+TrayMenuItem separator() {
+    return {0, "", true, false, false};
+}
 
 TEST_F(TrayMenuTest, ElevenItemsInOrder) {
     const std::vector<TrayMenuItem> expected = {

@@ -36,9 +36,9 @@ TEST_F(TrayStatusTest, MinutesLeftDropTheFractionThenRoundUp) {
         std::uint64_t minutes;
     };
     const Case cases[] = {
-        {milliseconds(59600), 1}, {milliseconds(900), 0},   {milliseconds(60200), 1},
-        {milliseconds(61000), 2}, {milliseconds(0), 0},     {milliseconds(-5000), 0},
-        {milliseconds(60000), 1}, {milliseconds(120999), 2}, {milliseconds(121000), 3},
+        {milliseconds(59600), 1},    {milliseconds(900), 0},    {milliseconds(60200), 1},
+        {milliseconds(61000), 2},    {milliseconds(0), 0},      {milliseconds(-5000), 0},
+        {milliseconds(60000), 1},    {milliseconds(120999), 2}, {milliseconds(121000), 3},
         {milliseconds(2700000), 45},
     };
     for (const Case& c : cases) {
@@ -87,10 +87,10 @@ TEST_F(TrayStatusTest, UsesTheCurrentLanguage) {
     ScheduleState state(settings_with(false, true), nullptr);
     const std::string expected = format_message(
         MessageKey::TooltipStatus,
-        {{"parts", std::string(message_text(MessageKey::StatusBreaksDisabled)) +
-                       std::string(message_text(MessageKey::ListSeparator)) +
-                       fill_template(message_text(MessageKey::StatusBedtimeAt),
-                                     {{"time", "22:45"}})}});
+        {{"parts",
+          std::string(message_text(MessageKey::StatusBreaksDisabled)) +
+              std::string(message_text(MessageKey::ListSeparator)) +
+              fill_template(message_text(MessageKey::StatusBedtimeAt), {{"time", "22:45"}})}});
     EXPECT_EQ(build_tray_status(state, now_).text, expected);
     EXPECT_NE(expected.find("22:45"), std::string::npos);
     EXPECT_EQ(expected.find("bedtime"), std::string::npos);
@@ -107,7 +107,9 @@ TEST_F(TrayStatusTest, TooltipIsCutToWholeCharactersWithin127Units) {
               std::u16string(125, u'a') + u"\U0001F319");
     EXPECT_EQ(tooltip_units(std::string(126, 'a') + moon + "bcd"), std::u16string(126, u'a'));
     // A malformed byte counts as one replacement character.
-    EXPECT_EQ(tooltip_units("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(tooltip_units("a\xFF"
+                            "b"),
+              u"a\uFFFDb");
 }
 
 TEST_F(TrayStatusTest, MenuStatusLineDropsTheProductNameAndCapitalizes) {

@@ -31,8 +31,8 @@ std::vector<std::uint8_t> colour_bits(HICON icon, int& width, int& height, bool&
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<std::uint8_t> bits(static_cast<std::size_t>(width) * height * 4);
     const HDC screen = ::GetDC(nullptr);
-    const int rows = ::GetDIBits(screen, colour.get(), 0, height, bits.data(), &request,
-                                 DIB_RGB_COLORS);
+    const int rows =
+        ::GetDIBits(screen, colour.get(), 0, height, bits.data(), &request, DIB_RGB_COLORS);
     ::ReleaseDC(nullptr, screen);
     if (rows != height) return {};
     return bits;

@@ -90,8 +90,8 @@ private:
 // Top-level windows need a desktop; without one (Wine with no display) the tray window is
 // made message-only, which keeps everything but the shell's broadcasts.
 bool top_level_windows_work() {
-    const HWND probe = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr,
-                                         nullptr, nullptr);
+    const HWND probe =
+        ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     if (probe == nullptr) return false;
     ::DestroyWindow(probe);
     return true;
@@ -113,7 +113,8 @@ protected:
     void TearDown() override {
         if (driver_.joinable()) driver_.join();
         if (HasFailure()) {
-            for (const std::string& entry : log_.entries()) std::printf("  log: %s\n", entry.c_str());
+            for (const std::string& entry : log_.entries())
+                std::printf("  log: %s\n", entry.c_str());
         }
         reset_current_language();
     }
@@ -137,7 +138,7 @@ protected:
             if (stop.load()) {
                 // The loop clears the window before it stops the threads.
                 log_.add(find_tray_window(top_level_) == nullptr ? "stopped without window"
-                                                                  : "stopped with window");
+                                                                 : "stopped with window");
             }
             end_break_ = false;
             return stop.load() ? CloseReason::Stopped : CloseReason::AutoHideOrEnded;
@@ -152,9 +153,9 @@ protected:
         env.dialogs.create_settings = [this](const std::shared_ptr<ScheduleState>&,
                                              HWND) -> Result<HWND> {
             log_.add("create settings");
-            settings_window_ = ::CreateWindowExW(0, L"STATIC", L"settings", 0, 0, 0, 0, 0,
-                                                 top_level_ ? nullptr : HWND_MESSAGE, nullptr,
-                                                 nullptr, nullptr);
+            settings_window_ =
+                ::CreateWindowExW(0, L"STATIC", L"settings", 0, 0, 0, 0, 0,
+                                  top_level_ ? nullptr : HWND_MESSAGE, nullptr, nullptr, nullptr);
             return settings_window_;
         };
         env.dialogs.fill_settings = [this](HWND) { log_.add("fill settings"); };
@@ -228,8 +229,8 @@ TEST_F(TrayRunTest, RunsTheLoopAndEndsInOrder) {
     EXPECT_EQ(entries[1], "add 0");
     EXPECT_EQ(log_.count("break screen"), 1);
     // The re-add after TaskbarCreated removes any old registration first.
-    const int second_add = static_cast<int>(
-        std::find(entries.begin() + 2, entries.end(), "add 0") - entries.begin());
+    const int second_add =
+        static_cast<int>(std::find(entries.begin() + 2, entries.end(), "add 0") - entries.begin());
     EXPECT_EQ(entries[second_add - 1], "remove");
     EXPECT_EQ(entries.back(), "remove");
 }
@@ -354,17 +355,17 @@ TEST_F(TrayRunTest, SecondInstanceHandsOverToTheRunningOne) {
     window_class.hInstance = instance;
     window_class.lpszClassName = win32::kTrayWindowClass;
     ASSERT_NE(::RegisterClassW(&window_class), 0);
-    const HWND running = ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
-                                           top_level_ ? nullptr : HWND_MESSAGE, nullptr,
-                                           instance, nullptr);
+    const HWND running =
+        ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
+                          top_level_ ? nullptr : HWND_MESSAGE, nullptr, instance, nullptr);
     ASSERT_NE(running, nullptr);
     const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, win32::kSingleInstanceMutex);
     ASSERT_NE(mutex, nullptr);
 
     EXPECT_TRUE(win32::run_tray(settings_, environment()).ok());
     MSG message{};
-    EXPECT_TRUE(::PeekMessageW(&message, running, WM_APP_SHOW_SETTINGS, WM_APP_SHOW_SETTINGS,
-                               PM_REMOVE));
+    EXPECT_TRUE(
+        ::PeekMessageW(&message, running, WM_APP_SHOW_SETTINGS, WM_APP_SHOW_SETTINGS, PM_REMOVE));
     // Nothing else happened: no save, no icon.
     EXPECT_TRUE(log_.entries().empty());
 

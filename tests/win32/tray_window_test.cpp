@@ -38,7 +38,8 @@ protected:
     std::vector<UINT> drain() {
         std::vector<UINT> messages;
         MSG message{};
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) messages.push_back(message.message);
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            messages.push_back(message.message);
         return messages;
     }
 
@@ -98,8 +99,8 @@ TEST_F(TrayWindowTest, IconClicksPostTheSettingsRequest) {
     for (const Case& c : cases) {
         data_.version4 = c.version4;
         EXPECT_EQ(send(WM_APP_TRAY_CALLBACK, 0, c.event), 0);
-        EXPECT_EQ(drain(), c.opens_settings ? std::vector<UINT>{WM_APP_SHOW_SETTINGS}
-                                            : std::vector<UINT>{})
+        EXPECT_EQ(drain(),
+                  c.opens_settings ? std::vector<UINT>{WM_APP_SHOW_SETTINGS} : std::vector<UINT>{})
             << std::hex << c.event << " version4 " << c.version4;
     }
 }
