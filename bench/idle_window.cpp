@@ -36,7 +36,8 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const unsigned seconds = argc > 1 ? static_cast<unsigned>(std::wcstoul(argv[1], nullptr, 10)) : 20;
+    const unsigned seconds =
+        argc > 1 ? static_cast<unsigned>(std::wcstoul(argv[1], nullptr, 10)) : 20;
     WNDCLASSW window_class{};
     window_class.lpfnWndProc = procedure;
     window_class.hInstance = ::GetModuleHandleW(nullptr);

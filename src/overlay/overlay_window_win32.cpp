@@ -61,7 +61,8 @@ void close_screen(OverlayRequest& request, CloseReason reason) {
     }
 }
 
-std::int32_t client_side(LPARAM size_word) { return std::max<std::int32_t>(size_word, 1); }
+// Client sizes are used as at least 1 by 1, also for a window squeezed to nothing.
+std::int32_t client_side(std::int32_t length) { return std::max(length, 1); }
 
 void place(const OverlayRequest& request, UINT flags) {
     const ScreenGeometry& g = request.geometry;

@@ -136,6 +136,14 @@ class BreakScreenTest(ScreenTestCase):
         self.assertLess(elapsed, 8.0)
         self.wine.wait_until_gone(OVERLAY_CLASS, timeout=5)
 
+    def test_keys_do_not_end_a_break_early(self):
+        process, _, started = self.start_screen("--break", "4")
+        self.wine.press_keys("Escape", "alt+F4", "ctrl+w", "alt+space")
+        self.assertTrue(process.running)
+        self.assertEqual(process.wait(timeout=20), 0)
+        self.assertGreaterEqual(time.monotonic() - started, 4.0)
+        self.assertTrue(process.stdout.endswith(b"Done.\n"))
+
     def test_long_break_starts_with_a_full_bar_centred_on_the_screen(self):
         self.wine.write_config({"break_fade_in_seconds": 0})
         process, _, _ = self.start_screen("--break", "1200")

@@ -146,15 +146,20 @@ TEST_F(OverlayPaintTest, NarrowScreenShrinksTheCountdownFontToFit) {
 TEST_F(OverlayPaintTest, LongHintShrinksButNeverBelowTwelvePixels) {
     set_current_language(Language::German);
     const std::string hotkey = "Ctrl+Alt+Shift+Win+PrintScreen";
-    const OverlayRequest& wide = bedtime_request(hotkey, screen_geometry(0, 0, 800, 600, 800, 600));
-    const LONG at_800 = font_of(wide.small_font.get()).lfHeight;
-    EXPECT_GE(at_800, -17);
-    Canvas canvas(800, 600);
-    EXPECT_LE(measure_text(canvas.dc(), wide.small_font.get(), wide.bedtime_screen->hint_text()).width,
-              704 + 2);
-
-    const OverlayRequest& tiny = bedtime_request(hotkey, screen_geometry(0, 0, 150, 150, 150, 150));
-    EXPECT_EQ(font_of(tiny.small_font.get()).lfHeight, -12);
+    const auto hint_font = [&](std::int32_t cx) {
+        const OverlayRequest& r = bedtime_request(hotkey, screen_geometry(0, 0, cx, 600, cx, 600));
+        Canvas canvas(10, 10);
+        const std::string hint = r.bedtime_screen->hint_text();
+        return std::make_pair(font_of(r.small_font.get()).lfHeight,
+                              measure_text(canvas.dc(), r.small_font.get(), hint).width);
+    };
+    const auto [wide_height, wide_width] = hint_font(1600);
+    EXPECT_EQ(wide_height, -17) << "fits as it is";
+    const auto [narrow_height, narrow_width] = hint_font(wide_width);  // 88% of that is too little
+    EXPECT_GT(narrow_height, -17);
+    EXPECT_LE(narrow_height, -12);
+    EXPECT_LE(narrow_width, 0.88 * wide_width + 2);
+    EXPECT_EQ(hint_font(150).first, -12) << "never below 12 pixels";
 }
 
 TEST_F(OverlayPaintTest, MeasuringGivesSizesOfTheText) {

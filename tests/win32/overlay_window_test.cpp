@@ -111,6 +111,53 @@ TEST_F(OverlayWindowTest, BreakCoversTheScreenAndEndsWithItsCountdown) {
     EXPECT_FALSE(::IsWindow(window));
 }
 
+TEST_F(OverlayWindowTest, BreakGivesTheForegroundBackToTheWindowThatHadIt) {
+    const HWND editor = ::CreateWindowExW(0, L"STATIC", L"editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                          10, 10, 300, 200, nullptr, nullptr,
+                                          ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(editor, nullptr);
+    ::SetForegroundWindow(editor);
+    ASSERT_EQ(::GetForegroundWindow(), editor);
+
+    // The editor's thread (this one) keeps its messages flowing all along, as a real
+    // program's would: activation changes reach it as messages.
+    const auto pump = [] {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    };
+    const std::atomic<bool> stop{false};
+    auto screen = std::async(std::launch::async, [&] { return show_break_screen(1, 0.0, stop); });
+    HWND window = nullptr;
+    bool took_foreground = false;
+    while (screen.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        pump();
+        if (window == nullptr) window = ::FindWindowW(kOverlayClassName, nullptr);
+        if (window != nullptr && ::GetForegroundWindow() == window) took_foreground = true;
+    }
+    pump();
+    EXPECT_EQ(screen.get(), CloseReason::AutoHideOrEnded);
+    EXPECT_TRUE(took_foreground) << "the break takes the foreground";
+    EXPECT_EQ(::GetForegroundWindow(), editor);
+    ::DestroyWindow(editor);
+}
+
+TEST_F(OverlayWindowTest, DisplayChangeKeepsTheScreenOverTheVirtualScreen) {
+    BedtimeRun run;
+    auto screen = start_bedtime(run, 0);
+    const HWND window = wait_for_overlay();
+    ASSERT_NE(window, nullptr);
+    ::SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 800));
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    const ScreenGeometry geometry = read_screen_geometry();
+    EXPECT_EQ(rect.left, geometry.x);
+    EXPECT_EQ(rect.right - rect.left, geometry.width);
+    EXPECT_EQ(rect.bottom - rect.top, geometry.height);
+    EXPECT_TRUE(::IsWindowVisible(window));
+    ::PostMessageW(window, WM_HOTKEY, kHotkeyId, 0);
+    EXPECT_EQ(screen.get(), CloseReason::Hotkey);
+}
+
 TEST_F(OverlayWindowTest, StopFlagEndsABreakAtOnce) {
     std::atomic<bool> stop{false};
     auto screen = std::async(std::launch::async, [&] { return show_break_screen(60, 5.0, stop); });
