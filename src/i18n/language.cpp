@@ -4,6 +4,7 @@
 #include <atomic>
 #include <vector>
 
+#include "common/split.h"
 #include "i18n/unicode.h"
 
 namespace hushwell {
@@ -68,22 +69,11 @@ std::string fold_code(std::string_view text) {
 
 bool is_auto(std::string_view trimmed) { return fold_code(trimmed) == "auto"; }
 
-std::vector<std::string_view> split_parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t dash = text.find('-', start);
-        parts.push_back(text.substr(start, dash == std::string_view::npos ? dash : dash - start));
-        if (dash == std::string_view::npos) return parts;
-        start = dash + 1;
-    }
-}
-
 Language language_for_locale_name(std::u16string_view locale_name) {
     const std::string utf8 = utf16_to_utf8(locale_name);
     const std::string folded = fold_code(trim_white_space(utf8));
     if (folded.empty()) return Language::English;
-    const auto parts = split_parts(folded);
+    const auto parts = split(folded, '-');
     const std::string_view first = parts[0];
     if (first.size() != 2) return Language::English;
     const std::string_view second = parts.size() > 1 ? parts[1] : std::string_view{};

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/split.h"
 #include "i18n/messages.h"
 #include "i18n/unicode.h"
 
@@ -86,17 +87,6 @@ constexpr auto kDisplayNames = std::to_array<DisplayName>({
     {"backspace", "Backspace"}, {"printscreen", "PrintScreen"},
 });
 
-std::vector<std::string_view> split_at_plus(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t plus = text.find('+', begin);
-        parts.push_back(text.substr(begin, plus == std::string_view::npos ? plus : plus - begin));
-        if (plus == std::string_view::npos) return parts;
-        begin = plus + 1;
-    }
-}
-
 std::optional<std::uint32_t> modifier_flag(std::string_view part) {
     for (const ModifierName& modifier : kModifierNames) {
         if (modifier.name == part) return modifier.flag;
@@ -160,7 +150,7 @@ Result<Hotkey> parse_hotkey(std::string_view text) {
     const std::string upper = to_upper_full(trim_white_space(text));
     if (upper.empty()) return message(MessageKey::HotkeyEmpty);
 
-    std::vector<std::string_view> parts = split_at_plus(upper);
+    std::vector<std::string_view> parts = split(upper, '+');
     for (std::string_view& part : parts) {
         part = trim_white_space(part);
         if (part.empty()) return message(MessageKey::HotkeyFormat);
@@ -210,7 +200,7 @@ std::string display_hotkey_text(std::string_view text) {
     std::erase(lower, ' ');
 
     std::string out;
-    for (const std::string_view part : split_at_plus(lower)) {
+    for (const std::string_view part : split(lower, '+')) {
         if (part.empty()) continue;
         if (!out.empty()) out.append(" + ");
         const auto named = std::find_if(kDisplayNames.begin(), kDisplayNames.end(),
