@@ -5,6 +5,7 @@
 // comparison. WM_CLOSE to its window ends it the way Hushwell's Exit does.
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <chrono>
@@ -104,4 +105,6 @@ int run() {
 }  // namespace
 }  // namespace hushwell::bench
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return hushwell::bench::run(); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    return hushwell::bench::run();
+}

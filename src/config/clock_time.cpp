@@ -21,7 +21,7 @@ std::uint32_t decimal_value(std::string_view digits) {
 }
 
 Error clock_error(MessageKey key, std::string_view value) {
-    return Error{format_message(key, {{"value", value}})};
+    return Error{format_message(key, {{"value", quoted_excerpt(value)}})};
 }
 
 void append_two_digits(std::string& out, std::uint32_t value) {
@@ -70,7 +70,7 @@ Result<BlackoutWindow> parse_blackout_window(std::string_view text) {
         const Result<ClockTime> time = parse_clock_time(part);
         if (!time) {
             return Error{
-                format_message(MessageKey::WindowError, {{"value", value}, {"err", time.error()}})};
+                format_message(MessageKey::WindowError, {{"value", quoted_excerpt(value)}, {"err", time.error()}})};
         }
         (is_start ? window.start : window.end) = minute_of_day(*time);
     }

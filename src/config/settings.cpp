@@ -52,7 +52,7 @@ Status validate_settings(const Settings& settings) {
         return Error{hotkey.error()};
     }
     if (!is_valid_language_setting(settings.language)) {
-        return Error{format_message(MessageKey::LanguageUnknown, {{"value", settings.language}})};
+        return Error{format_message(MessageKey::LanguageUnknown, {{"value", quoted_excerpt(settings.language)}})};
     }
     return success();
 }

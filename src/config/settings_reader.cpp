@@ -252,7 +252,7 @@ Status read_language(const Captured& value, std::string& out) {
     }
     std::optional<std::string> canonical = normalize_language_setting(value.text);
     if (!canonical) {
-        return Error{format_message(MessageKey::LanguageUnknown, {{"value", value.text}})};
+        return Error{format_message(MessageKey::LanguageUnknown, {{"value", quoted_excerpt(value.text)}})};
     }
     out = std::move(*canonical);
     return success();

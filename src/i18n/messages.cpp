@@ -1,5 +1,7 @@
 #include "i18n/messages.h"
 
+#include "i18n/unicode.h"
+
 namespace hushwell {
 
 std::string fill_template(std::string_view text, std::initializer_list<TemplateArgument> arguments) {
@@ -15,6 +17,18 @@ std::string fill_template(std::string_view text, std::initializer_list<TemplateA
         }
     }
     return result;
+}
+
+std::string quoted_excerpt(std::string_view value) {
+    constexpr std::size_t kMaxCharacters = 64;
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < kMaxCharacters && pos < value.size(); ++count) {
+        decode_utf8(value, pos);
+    }
+    if (pos >= value.size()) return std::string(value);
+    std::string excerpt(value.substr(0, pos));
+    excerpt.append("\u2026");
+    return excerpt;
 }
 
 std::string_view message_text(Language language, MessageKey key) {

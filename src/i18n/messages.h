@@ -20,6 +20,10 @@ std::string fill_template(std::string_view text, std::initializer_list<TemplateA
 std::string_view message_text(MessageKey key);
 std::string_view message_text(Language language, MessageKey key);
 
+// A value quoted inside a message, cut to its first 64 characters with "…" after them, so
+// that a huge faulty setting still gives a message a person can read.
+std::string quoted_excerpt(std::string_view value);
+
 // message_text(key) with {app} filled by the product name of the same catalogue, then
 // `arguments` in their order.
 std::string format_message(MessageKey key, std::initializer_list<TemplateArgument> arguments = {});

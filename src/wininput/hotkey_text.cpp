@@ -160,7 +160,7 @@ Result<Hotkey> parse_hotkey(std::string_view text) {
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         const std::optional<std::uint32_t> flag = modifier_flag(parts[i]);
         if (!flag) {
-            return Error{format_message(MessageKey::HotkeyUnknownModifier, {{"part", parts[i]}})};
+            return Error{format_message(MessageKey::HotkeyUnknownModifier, {{"part", quoted_excerpt(parts[i])}})};
         }
         if ((hotkey.modifiers & *flag) != 0) continue;
         hotkey.modifiers |= *flag;
@@ -168,7 +168,7 @@ Result<Hotkey> parse_hotkey(std::string_view text) {
     }
 
     const std::optional<std::uint32_t> key = key_code(parts.back());
-    if (!key) return Error{format_message(MessageKey::HotkeyUnknownKey, {{"key", parts.back()}})};
+    if (!key) return Error{format_message(MessageKey::HotkeyUnknownKey, {{"key", quoted_excerpt(parts.back())}})};
     if (hotkey.key_groups.empty()) return message(MessageKey::HotkeyNoModifier);
 
     hotkey.key = *key;
@@ -183,7 +183,7 @@ Result<std::string> canonical_hotkey_text(std::string_view text) {
     const std::optional<std::string> key_name = canonical_key_name(hotkey->key);
     if (!key_name) {
         return Error{
-            format_message(MessageKey::HotkeyUnknownKey, {{"key", trim_white_space(text)}})};
+            format_message(MessageKey::HotkeyUnknownKey, {{"key", quoted_excerpt(trim_white_space(text))}})};
     }
     std::string out;
     for (const CanonicalModifier& modifier : kCanonicalModifiers) {

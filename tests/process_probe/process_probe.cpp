@@ -1,8 +1,8 @@
 // hushwell_process_probe: looks at another Windows process from outside, the way a task
 // manager would, for the soak tests and the benchmarks. It counts the process's threads,
 // kernel handles, GDI objects and windows, starts programs with command lines that no
-// Linux argument list can carry (unpaired surrogates), times a start until a tray icon
-// appears, and ends a process at a chosen microsecond after posting it a message.
+// Linux argument list can carry (unpaired surrogates), times a start until the process is
+// up, and ends a process at a chosen microsecond after posting it a message.
 // Every result is one line of JSON on standard output.
 //
 // Wine leaves GetGuiResources a stub (ERROR_CALL_NOT_IMPLEMENTED) and may not count
@@ -11,6 +11,7 @@
 // fills in like Windows did) and kernel handles in the system handle list.
 
 #include <windows.h>
+
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <winternl.h>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,15 +34,12 @@ constexpr int kExitDone = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitNotFound = 2;
 
-constexpr wchar_t kTrayIconClass[] = L"__wine_tray_icon";
-constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
-
 constexpr wchar_t kUsage[] =
     L"usage: hushwell_process_probe <command> ...\n"
     L"  sample <window class>\n"
     L"  watch <window class> <overlay class> <seconds> <sample every ms>\n"
     L"  run <exe> <arguments with \\uXXXX escapes>\n"
-    L"  start-time <exe> <icon|window:<class>|exit> <timeout ms> [arguments...]\n"
+    L"  start-time <exe> <threads:<n>|window:<class>|exit> <timeout ms> [arguments...]\n"
     L"  post-kill <window class> <msg> <wparam> <lparam> <delay us>\n"
     L"  close <window class> <timeout ms>\n";
 
@@ -50,7 +49,7 @@ struct GdiHandleEntry {
     std::uint32_t owner;
     std::uint8_t ext_type_and_stock;  // ExtType in the low 7 bits, StockFlag in the top bit
     std::uint8_t generation;
-    std::uint8_t type;                // 0 marks a free entry
+    std::uint8_t type;  // 0 marks a free entry
     std::uint8_t flags;
     std::uint64_t user_pointer;
 };
@@ -168,8 +167,7 @@ double now_ms() {
     }();
     LARGE_INTEGER counter;
     ::QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1000.0 /
-           static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
 class Handle {
@@ -239,7 +237,8 @@ FARPROC ntdll_function(const char* name) {
     return ntdll != nullptr ? ::GetProcAddress(ntdll, name) : nullptr;
 }
 
-std::optional<std::int64_t> system_handle_count(DWORD pid) {
+// The process's entries in the system handle list, counted by object type number.
+std::optional<std::map<int, std::int64_t>> system_handles_by_type(DWORD pid) {
     const auto query = reinterpret_cast<NtQuerySystemInformationFunction>(
         reinterpret_cast<void*>(ntdll_function("NtQuerySystemInformation")));
     if (query == nullptr) return std::nullopt;
@@ -257,15 +256,15 @@ std::optional<std::int64_t> system_handle_count(DWORD pid) {
         std::memcpy(&entries, buffer.data(), sizeof entries);
         // The entries start at pointer alignment after the count.
         const std::size_t first = sizeof(void*);
-        std::int64_t count = 0;
+        std::map<int, std::int64_t> counts;
         for (ULONG i = 0; i < entries; ++i) {
             const std::size_t offset = first + i * sizeof(SystemHandleEntry);
             if (offset + sizeof(SystemHandleEntry) > buffer.size()) break;
             SystemHandleEntry entry;
             std::memcpy(&entry, buffer.data() + offset, sizeof entry);
-            if (entry.owner_pid == pid) ++count;
+            if (entry.owner_pid == pid) ++counts[entry.object_type];
         }
-        return count;
+        return counts;
     }
     return std::nullopt;
 }
@@ -282,7 +281,8 @@ std::optional<std::int64_t> gdi_table_count(HANDLE process) {
     }
     std::uint64_t table = 0;
     SIZE_T read = 0;
-    const auto* peb = static_cast<const std::uint8_t*>(static_cast<const void*>(basic.PebBaseAddress));
+    const auto* peb =
+        static_cast<const std::uint8_t*>(static_cast<const void*>(basic.PebBaseAddress));
     if (!::ReadProcessMemory(process, peb + kPebGdiTableOffset, &table, sizeof table, &read) ||
         table == 0) {
         return std::nullopt;
@@ -326,7 +326,21 @@ void add_figures(JsonLine& line, DWORD pid, HANDLE process) {
     line.add("threads", thread_count(pid));
     line.add("windows", window_count(pid));
     line.add("handles", handle_count(process));
-    line.add("system_handles", system_handle_count(pid));
+    if (const auto by_type = system_handles_by_type(pid)) {
+        std::int64_t total = 0;
+        std::string types;
+        for (const auto& [type, count] : *by_type) {
+            total += count;
+            if (!types.empty()) types.push_back(' ');
+            types.append(std::to_string(type));
+            types.push_back(':');
+            types.append(std::to_string(count));
+        }
+        line.add("system_handles", total);
+        line.add("handle_types", types);
+    } else {
+        line.add("system_handles", std::optional<std::int64_t>());
+    }
     line.add("gdi_objects", gui_resources(process, GR_GDIOBJECTS));
     line.add("user_objects", gui_resources(process, GR_USEROBJECTS));
     line.add("gdi_table", gdi_table_count(process));
@@ -340,9 +354,8 @@ void add_figures(JsonLine& line, DWORD pid, HANDLE process) {
 }
 
 HANDLE open_process(DWORD pid) {
-    return ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_TERMINATE |
-                             SYNCHRONIZE,
-                         FALSE, pid);
+    return ::OpenProcess(
+        PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
 }
 
 DWORD owner_of(HWND window) {
@@ -384,8 +397,11 @@ int watch(const wchar_t* window_class, const wchar_t* overlay_class, std::int64_
             shown_at = now;
             JsonLine().add("event", "shown").add("t", elapsed).print();
         } else if (!ours && shown_at >= 0) {
-            JsonLine().add("event", "gone").add("t", elapsed)
-                .add("visible_s", (now - shown_at) / 1000.0).print();
+            JsonLine()
+                .add("event", "gone")
+                .add("t", elapsed)
+                .add("visible_s", (now - shown_at) / 1000.0)
+                .print();
             shown_at = -1.0;
         }
         if (now >= next_sample) {
@@ -474,39 +490,40 @@ int run(const wchar_t* exe, const wchar_t* arguments) {
     return kExitDone;
 }
 
-std::int64_t tray_icon_count() {
-    std::int64_t count = 0;
-    const HWND taskbar = ::FindWindowW(kTaskbarClass, nullptr);
-    for (HWND icon = nullptr; (icon = ::FindWindowExW(taskbar, icon, kTrayIconClass, nullptr));) {
-        if (::IsWindowVisible(icon)) ++count;
-    }
-    return count;
-}
-
 bool has_window_of_class(DWORD pid, const wchar_t* window_class) {
-    for (HWND window = nullptr; (window = ::FindWindowExW(nullptr, window, window_class, nullptr));) {
+    for (HWND window = nullptr;
+         (window = ::FindWindowExW(nullptr, window, window_class, nullptr));) {
         if (owner_of(window) == pid) return true;
     }
     return false;
 }
 
-// Milliseconds from CreateProcess until the condition holds: a new tray icon, a window of
-// a class owned by the new process, or its exit. The program is left running.
+// Milliseconds from CreateProcess until the condition holds: the new process runs at least
+// `n` threads, has a window of a class, or has ended. The program is left running.
+//
+// Wine's taskbar draws tray icons into its own window and gives them no window each, so
+// an added icon cannot be seen from outside; a tray program that starts its threads only
+// once its icon is in, as Hushwell and the bench baseline do, shows it by its thread count.
 int start_time(const wchar_t* exe, std::wstring_view until, std::int64_t timeout_ms,
                const std::wstring& arguments) {
-    const bool icon = until == L"icon";
     const bool exit = until == L"exit";
+    std::int64_t threads = 0;
+    if (until.starts_with(L"threads:")) {
+        const std::wstring number(until.substr(8));
+        threads = parse_number(number.c_str()).value_or(0);
+    }
     const std::wstring window_class =
         until.starts_with(L"window:") ? std::wstring(until.substr(7)) : std::wstring();
-    if (!icon && !exit && window_class.empty()) return usage_error(L"start-time: unknown condition");
-    const std::int64_t icons_before = icon ? tray_icon_count() : 0;
+    if (!exit && threads <= 0 && window_class.empty()) {
+        return usage_error(L"start-time: unknown condition");
+    }
     std::optional<Started> started = start_program(exe, arguments);
     if (!started) return kExitNotFound;
     const DWORD pid = started->info.dwProcessId;
     double reached = -1.0;
     while (now_ms() - started->at_ms < static_cast<double>(timeout_ms)) {
         const bool ended = ::WaitForSingleObject(started->info.hProcess, 0) == WAIT_OBJECT_0;
-        if ((icon && tray_icon_count() > icons_before) ||
+        if ((threads > 0 && thread_count(pid) >= threads) ||
             (!window_class.empty() && has_window_of_class(pid, window_class.c_str())) ||
             (exit && ended)) {
             reached = now_ms() - started->at_ms;
@@ -606,4 +623,6 @@ int dispatch(int argc, wchar_t** argv) {
 }  // namespace
 }  // namespace hushwell::probe
 
-int wmain(int argc, wchar_t** argv) { return hushwell::probe::dispatch(argc, argv); }
+int wmain(int argc, wchar_t** argv) {
+    return hushwell::probe::dispatch(argc, argv);
+}

@@ -62,3 +62,30 @@ TEST(FormatMessage, FillsAppFromTheSameCatalogue) {
 
 }  // namespace
 }  // namespace hushwell
+
+namespace hushwell {
+namespace {
+
+TEST(QuotedExcerpt, KeepsShortValuesAndCutsLongOnesAtACharacter) {
+    EXPECT_EQ(quoted_excerpt(""), "");
+    const std::string sixty_four(64, 'x');
+    EXPECT_EQ(quoted_excerpt(sixty_four), sixty_four);
+    EXPECT_EQ(quoted_excerpt(sixty_four + "y"), sixty_four + "\u2026");
+    // Cut after 64 characters, not 64 bytes: a multi-byte character is never split.
+    std::string wide;
+    for (int i = 0; i < 70; ++i) wide += "\u00df";
+    std::string expected;
+    for (int i = 0; i < 64; ++i) expected += "\u00df";
+    EXPECT_EQ(quoted_excerpt(wide), expected + "\u2026");
+}
+
+TEST(QuotedExcerpt, HugeFaultyLanguageGivesAReadableMessage) {
+    const std::string huge(1'000'000, 'q');
+    const std::string text = format_message(Language::English, MessageKey::LanguageUnknown,
+                                            {{"value", quoted_excerpt(huge)}});
+    EXPECT_LT(text.size(), 300u);
+    EXPECT_NE(text.find(std::string(64, 'q') + "\u2026\u201d"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hushwell
