@@ -182,7 +182,8 @@ class SilentInstallTest(DistTestCase):
         self.assertFalse(os.path.exists(self.installed.dir), "update went to the default")
         self.assert_installed(chosen)
         self.uninstall(chosen)
-        self.assertFalse(os.path.exists(folder))
+        # The folder itself goes last, after the uninstaller's own file.
+        poll(lambda: not os.path.exists(folder), timeout=30, message="the chosen folder removed")
 
     def test_installer_asks_for_no_elevation(self):
         resources = self.wine.resources(harness.windows_path(self.files["setup"]))

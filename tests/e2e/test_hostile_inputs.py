@@ -106,18 +106,31 @@ class HostileTrayStartTest(harness.WineTestCase):
         """Tray mode on this file: one error box with the text, exit code 1 after OK."""
         self.wine.write_config(content)
         process = self.wine.start()
-        box = self.wine.wait_for_window(BOX_CLASS, timeout=60)
-        poll(lambda: self.wine.window_info(box["hwnd"])["visible"], timeout=30,
-             message="the error box shown")
-        children = self.wine.children(box["hwnd"])
-        self.assertIn(expected, [child["text"] for child in children])
-        self.assertEqual(self.wine.find_windows(TRAY_CLASS), [])
-        buttons = [child for child in children if child["class"] == "Button"]
-        self.assertEqual(len(buttons), 1)
-        self.wine.click(buttons[0]["hwnd"])
-        self.assertEqual(process.wait(timeout=30), 1)
+        try:
+            box, children = poll(lambda: self.shown_box_with(expected), timeout=90,
+                                 message="the error box with its text")
+            self.assertEqual(self.wine.find_windows(TRAY_CLASS), [])
+            buttons = [child for child in children if child["class"] == "Button"]
+            self.assertEqual(len(buttons), 1)
+            self.wine.click(buttons[0]["hwnd"])
+            self.assertEqual(process.wait(timeout=30), 1)
+        finally:
+            process.stop()
         self.assertEqual(self.wine.read_config(), content)
         return box
+
+    def shown_box_with(self, expected):
+        """The visible message box holding `expected` and its controls, or None. A box may
+        close between being listed and being read; it is then simply not the one."""
+        for window in self.wine.find_windows(BOX_CLASS):
+            try:
+                visible = self.wine.window_info(window["hwnd"])["visible"]
+                children = self.wine.children(window["hwnd"])
+            except AssertionError:
+                continue
+            if visible and expected in [child["text"] for child in children]:
+                return window, children
+        return None
 
     def test_deep_and_huge_files_stop_tray_mode_with_one_box(self):
         for name, content, expected in [
