@@ -83,6 +83,29 @@ TEMPLATE_REGISTRY = """REGEDIT4
 """.format(width=TEMPLATE_SCREEN[0], height=TEMPLATE_SCREEN[1])
 
 
+# The settings file the program writes for the default settings, and those settings as
+# a JSON value.
+DEFAULT_CONFIG_TEXT = """{
+  "bedtime_auto_hide_seconds": 0,
+  "bedtime_enabled": true,
+  "bedtime_fade_seconds": 60.0,
+  "bedtime_hotkey": "Ctrl+Shift+Q",
+  "bedtime_reshow_minutes": 15,
+  "bedtime_reshow_until_hour": 3,
+  "bedtime_time": "23:00",
+  "break_blackout_windows": [
+    "16:55-17:30"
+  ],
+  "break_duration_seconds": 90,
+  "break_enabled": true,
+  "break_fade_in_seconds": 10.0,
+  "break_interval_minutes": 45,
+  "language": "auto"
+}
+"""
+DEFAULT_SETTINGS = json.loads(DEFAULT_CONFIG_TEXT)
+
+
 def poll(condition, timeout=10.0, interval=0.05, message="condition"):
     """Calls condition() until it returns a true value and returns that value; fails the
     test when `timeout` seconds pass first."""

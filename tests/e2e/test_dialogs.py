@@ -171,13 +171,7 @@ def config_text(settings):
     return (json.dumps(settings, indent=2, sort_keys=True, ensure_ascii=False) + "\n").encode()
 
 
-DEFAULTS = {
-    "break_enabled": True, "break_interval_minutes": 45, "break_duration_seconds": 90,
-    "break_fade_in_seconds": 10.0, "break_blackout_windows": ["16:55-17:30"],
-    "bedtime_enabled": True, "bedtime_time": "23:00", "bedtime_fade_seconds": 60.0,
-    "bedtime_auto_hide_seconds": 0, "bedtime_reshow_minutes": 15,
-    "bedtime_reshow_until_hour": 3, "bedtime_hotkey": "Ctrl+Shift+Q", "language": "auto",
-}
+DEFAULTS = dict(harness.DEFAULT_SETTINGS)
 
 
 class DialogHostCase(harness.WineTestCase):

@@ -15,13 +15,7 @@ WM_APP_SHOW_SETTINGS = WM_APP + 5
 WM_APP_SHOW_ABOUT = WM_APP + 6
 CB_SETCURSEL = 0x014E
 
-DEFAULTS = {
-    "break_enabled": True, "break_interval_minutes": 45, "break_duration_seconds": 90,
-    "break_fade_in_seconds": 10.0, "break_blackout_windows": ["16:55-17:30"],
-    "bedtime_enabled": True, "bedtime_time": "23:00", "bedtime_fade_seconds": 60.0,
-    "bedtime_auto_hide_seconds": 0, "bedtime_reshow_minutes": 15,
-    "bedtime_reshow_until_hour": 3, "bedtime_hotkey": "Ctrl+Shift+Q", "language": "auto",
-}
+DEFAULTS = dict(harness.DEFAULT_SETTINGS)
 
 
 class TrayDialogs(harness.WineTestCase):

@@ -20,24 +20,7 @@ PROBE = os.environ.get("HUSHWELL_SETTINGS_PROBE",
                        os.path.join(os.path.dirname(harness.EXE), "hushwell_settings_probe.exe"))
 CRASH_ROUNDS = int(os.environ.get("HUSHWELL_CRASH_ROUNDS", "40"))
 
-DEFAULT_TEXT = """{
-  "bedtime_auto_hide_seconds": 0,
-  "bedtime_enabled": true,
-  "bedtime_fade_seconds": 60.0,
-  "bedtime_hotkey": "Ctrl+Shift+Q",
-  "bedtime_reshow_minutes": 15,
-  "bedtime_reshow_until_hour": 3,
-  "bedtime_time": "23:00",
-  "break_blackout_windows": [
-    "16:55-17:30"
-  ],
-  "break_duration_seconds": 90,
-  "break_enabled": true,
-  "break_fade_in_seconds": 10.0,
-  "break_interval_minutes": 45,
-  "language": "auto"
-}
-"""
+DEFAULT_TEXT = harness.DEFAULT_CONFIG_TEXT
 
 
 def settings_text(interval=45):

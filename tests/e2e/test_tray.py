@@ -41,24 +41,7 @@ VIOLET = (107, 79, 209)
 # The taskbar strip at the bottom of the virtual desktop where Wine puts the icons.
 TASKBAR_HEIGHT = 40
 
-DEFAULT_TEXT = b"""{
-  "bedtime_auto_hide_seconds": 0,
-  "bedtime_enabled": true,
-  "bedtime_fade_seconds": 60.0,
-  "bedtime_hotkey": "Ctrl+Shift+Q",
-  "bedtime_reshow_minutes": 15,
-  "bedtime_reshow_until_hour": 3,
-  "bedtime_time": "23:00",
-  "break_blackout_windows": [
-    "16:55-17:30"
-  ],
-  "break_duration_seconds": 90,
-  "break_enabled": true,
-  "break_fade_in_seconds": 10.0,
-  "break_interval_minutes": 45,
-  "language": "auto"
-}
-"""
+DEFAULT_TEXT = harness.DEFAULT_CONFIG_TEXT.encode("utf-8")
 
 PROBE_SOURCE = r"""
 #include <windows.h>
