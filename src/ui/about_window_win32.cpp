@@ -118,8 +118,7 @@ LRESULT CALLBACK about_window_procedure(HWND window, UINT message, WPARAM wparam
             ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             break;
         case WM_CTLCOLORSTATIC:
-            ::SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+            return win32::static_control_colour(wparam);
         default:
             break;
     }

@@ -114,4 +114,9 @@ void set_control_text(HWND control, std::string_view text) {
     ::SetWindowTextW(control, to_wide(text).c_str());
 }
 
+LRESULT static_control_colour(WPARAM dc) {
+    ::SetBkMode(reinterpret_cast<HDC>(dc), TRANSPARENT);
+    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+}
+
 }  // namespace hushwell::win32

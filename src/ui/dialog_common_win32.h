@@ -26,6 +26,9 @@ PixelSize outer_window_size(PixelSize client, DWORD style);
 // The message font of the non-client metrics, or none (controls then keep the system font).
 UniqueFont create_dialog_font();
 
+// WM_CTLCOLORSTATIC of both dialogs: labels drawn on the dialog's face colour.
+LRESULT static_control_colour(WPARAM dc);
+
 // Icon resource 1 of the executable, or none.
 HICON load_application_icon(HINSTANCE instance);
 

@@ -164,8 +164,7 @@ LRESULT CALLBACK settings_window_procedure(HWND window, UINT message, WPARAM wpa
             release_record(window);
             break;
         case WM_CTLCOLORSTATIC:
-            ::SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+            return win32::static_control_colour(wparam);
         default:
             break;
     }
