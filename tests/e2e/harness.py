@@ -344,8 +344,8 @@ class Completed:
         return self.stdout.decode("utf-8")
 
     def __repr__(self):
-        return "Completed(args=%r, exit_code=%r, stdout=%r)" % (self.args, self.exit_code,
-                                                                self.stdout[:400])
+        return "Completed(args=%r, exit_code=%r, stdout=%r, stderr=%r)" % (
+            self.args, self.exit_code, self.stdout[:400], self.stderr[-400:])
 
 
 class Background:

@@ -288,7 +288,7 @@ class ScreenArgumentTest(harness.WineTestCase):
         for argument in ("0", "-5", "3601", "1.5", "60s", "99999999999"):
             with self.subTest(argument=argument):
                 result = self.wine.run("--break", argument)
-                self.assertEqual(result.stdout, expected)
+                self.assertEqual(result.stdout, expected, result)
                 self.assertEqual(result.exit_code, 1)
 
     def test_too_many_arguments_are_refused_without_reading_the_settings(self):

@@ -72,7 +72,9 @@ def json_lines(output):
 
 
 def linux_memory_kb(pid):
-    """Resident and proportional set size of a live process, in KiB."""
+    """Resident set size and anonymous memory (heap, stacks) of a live process, in KiB.
+    Proportional or private figures would move whenever another Wine process sharing
+    the same libraries starts or ends, as the tests running beside this one do."""
     figures = {}
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -81,8 +83,8 @@ def linux_memory_kb(pid):
     try:
         with open("/proc/%d/smaps_rollup" % pid) as f:
             for line in f:
-                if line.startswith("Pss:"):
-                    figures["pss"] = int(line.split()[1])
+                if line.startswith("Anonymous:"):
+                    figures["anonymous"] = int(line.split()[1])
     except OSError:
         pass
     return figures
@@ -166,11 +168,11 @@ class TraySoakTest(harness.WineTestCase):
 
 
 def assert_memory_flat(test, memory, since):
-    """Resident and proportional memory at the end no more than the slack above that at
+    """Resident and anonymous memory at the end no more than the slack above that at
     the first sample from `since` on (memory: a list of (seconds, figures))."""
     before = next(figures for t, figures in memory if t >= since)
     after = memory[-1][1]
-    for name in ("rss", "pss"):
+    for name in ("rss", "anonymous"):
         if name in before and name in after:
             with test.subTest(memory=name):
                 test.assertLess(after[name] - before[name], MEMORY_SLACK_KB,
