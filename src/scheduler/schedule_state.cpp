@@ -12,30 +12,26 @@ std::optional<std::uint32_t> wait_milliseconds(std::chrono::nanoseconds timeout)
     return static_cast<std::uint32_t>(milliseconds);
 }
 
-ScheduleState::ScheduleState(Settings settings, StatusPoster post_status)
-    : settings_(std::move(settings)), post_status_(std::move(post_status)) {}
+ScheduleState::ScheduleState(Settings settings, StatusPoster post_status,
+                             std::unique_ptr<WakeSignal> wake)
+    : wake_(std::move(wake)), settings_(std::move(settings)), post_status_(std::move(post_status)) {}
 
 void ScheduleState::wake_all() {
-    std::lock_guard lock(generation_mutex_);
+    std::lock_guard lock(*wake_);
     ++generation_;
-    // Notifying under the mutex keeps the increase and the wake one step for every waiter.
-    wake_.notify_all();
+    // Notifying under the lock keeps the increase and the wake one step for every waiter.
+    wake_->notify_all();
 }
 
 std::uint64_t ScheduleState::read_generation() const {
-    std::lock_guard lock(generation_mutex_);
+    std::lock_guard lock(*wake_);
     return generation_;
 }
 
 void ScheduleState::wait_for_change(std::uint64_t seen, std::chrono::nanoseconds timeout) {
-    std::unique_lock lock(generation_mutex_);
+    std::lock_guard lock(*wake_);
     if (generation_ != seen) return;
-    const auto milliseconds = wait_milliseconds(timeout);
-    if (milliseconds) {
-        wake_.wait_for(lock, std::chrono::milliseconds(*milliseconds));
-    } else {
-        wake_.wait(lock);
-    }
+    wake_->wait(wait_milliseconds(timeout));
 }
 
 Settings ScheduleState::snapshot_settings() const {

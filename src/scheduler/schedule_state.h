@@ -5,14 +5,15 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
 
 #include "config/settings.h"
+#include "scheduler/wake_signal.h"
 
 namespace hushwell {
 
@@ -28,7 +29,8 @@ public:
     // Posts the status-changed message to the given tray window; failures are ignored.
     using StatusPoster = std::function<void(void* tray_window)>;
 
-    ScheduleState(Settings settings, StatusPoster post_status);
+    ScheduleState(Settings settings, StatusPoster post_status,
+                  std::unique_ptr<WakeSignal> wake = make_standard_wake_signal());
     ScheduleState(const ScheduleState&) = delete;
     ScheduleState& operator=(const ScheduleState&) = delete;
 
@@ -68,8 +70,8 @@ public:
     std::atomic<bool> bedtime_showing{false};
 
 private:
-    mutable std::mutex generation_mutex_;
-    std::condition_variable wake_;
+    // Guards generation_ and wakes its waiters.
+    std::unique_ptr<WakeSignal> wake_;
     std::uint64_t generation_ = 0;
 
     mutable std::shared_mutex settings_mutex_;
