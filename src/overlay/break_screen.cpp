@@ -1,5 +1,7 @@
 #include "overlay/break_screen.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "overlay/overlay_decisions.h"
@@ -67,9 +69,14 @@ void BreakScreen::tick(double elapsed, bool stop, ScreenWindow& window) {
     } else if (progress != progress_ &&
                (bar_width_ <= 0 || fill_width != requested_fill_width_)) {
         // In a short break the bar moves on almost every tick. Repainting the whole screen,
-        // or the bar when none of its pixels changed, would cost more than everything else
-        // the screen does.
-        window.invalidate_bar();
+        // or more of the bar than the columns that changed colour, would cost more than
+        // everything else the screen does.
+        if (bar_width_ <= 0) {
+            window.invalidate_bar(0, std::numeric_limits<std::int32_t>::max());
+        } else {
+            window.invalidate_bar(std::min(fill_width, requested_fill_width_),
+                                  std::max(fill_width, requested_fill_width_));
+        }
         requested_fill_width_ = fill_width;
     }
     countdown_text_ = std::move(text);

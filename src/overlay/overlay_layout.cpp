@@ -76,6 +76,13 @@ std::int32_t bar_fill_width(std::int32_t bar_width, double remaining, double dur
     return std::max(nearest_int(bar_width * fraction), 0);
 }
 
+PixelRect bar_columns(const PixelRect& bar, std::int32_t first, std::int32_t end) {
+    const std::int32_t width = std::max(bar.width, 0);
+    const std::int32_t left = std::clamp(first, 0, width);
+    const std::int32_t right = std::clamp(end, 0, width);
+    return {bar.left + left, bar.top, std::max(right - left, 0), bar.height};
+}
+
 BreakLayout break_layout(std::int32_t cx, std::int32_t cy, std::int32_t centre_x,
                          std::int32_t centre_y, TextSize title, TextSize countdown,
                          double remaining, double duration) {

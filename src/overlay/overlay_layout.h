@@ -78,6 +78,10 @@ BreakSpacing break_spacing(std::int32_t cx, std::int32_t cy);
 // break, full at its start, 0 when the duration is not positive.
 std::int32_t bar_fill_width(std::int32_t bar_width, double remaining, double duration);
 
+// The columns first … end - 1 of a drawn bar, counted from its left edge and cut to it; an
+// empty rectangle (width 0) when none of them lie within the bar.
+PixelRect bar_columns(const PixelRect& bar, std::int32_t first, std::int32_t end);
+
 struct TextSize {
     std::int32_t width = 0;
     std::int32_t height = 0;

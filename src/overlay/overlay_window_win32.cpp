@@ -20,9 +20,18 @@ public:
                        SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     }
     void invalidate() override { ::InvalidateRect(request_.window, nullptr, FALSE); }
-    void invalidate_bar() override {
+    void invalidate_bar(std::int32_t first, std::int32_t end) override {
         const RECT& bar = request_.bar_area;
-        ::InvalidateRect(request_.window, ::IsRectEmpty(&bar) ? nullptr : &bar, FALSE);
+        if (::IsRectEmpty(&bar)) {
+            ::InvalidateRect(request_.window, nullptr, FALSE);
+            return;
+        }
+        const PixelRect columns = bar_columns(
+            {bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top}, first, end);
+        if (columns.width <= 0) return;
+        const RECT area{columns.left, columns.top, columns.left + columns.width,
+                        columns.top + columns.height};
+        ::InvalidateRect(request_.window, &area, FALSE);
     }
     void redo_layout() override { renew_fonts(request_); }
     void destroy() override {

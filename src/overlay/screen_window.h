@@ -14,9 +14,10 @@ public:
     virtual void keep_topmost() = 0;
     // Repaint the whole client area.
     virtual void invalidate() = 0;
-    // Repaint only the break's progress bar, where it was last drawn (all of the window when
-    // it has not been drawn yet).
-    virtual void invalidate_bar() = 0;
+    // Repaint only the columns first … end - 1 of the break's progress bar, counted from its
+    // left edge and cut to the bar where it was last drawn (all of the window when it has
+    // not been drawn yet).
+    virtual void invalidate_bar(std::int32_t first, std::int32_t end) = 0;
     // Make the fonts again for the current texts and screen.
     virtual void redo_layout() = 0;
     // Stop the tick and destroy the window, which ends the screen's message loop.

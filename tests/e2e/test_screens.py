@@ -108,33 +108,47 @@ class BreakScreenTest(ScreenTestCase):
     display = (1920, 1080)
 
     def test_short_break_shows_its_screen_and_ends_after_its_countdown(self):
-        process, window, started = self.start_screen("--break", "3")
+        # No fade: a change of opacity makes Wine show the whole window again.
+        self.wine.write_config({"break_fade_in_seconds": 0})
+        process, window, started = self.start_screen("--break", "5")
         self.assertEqual(self.wine.window_info(window["hwnd"])["rect"],
                          {"left": 0, "top": 0, "right": 1920, "bottom": 1080})
         shot = self.wine.screenshot("break")
 
         self.assertEqual(shot.pixel(5, 5), BREAK_BACKGROUND)
         self.assertEqual(shot.pixel(1914, 1074), BREAK_BACKGROUND)
-        # The bar: green from its left edge, the track to the right of the green part.
-        rows = rows_with(shot, 616, BAR_FILL)
-        self.assertEqual(len(rows), 6, "bar height")
-        bar_row = rows[0]
-        green = runs_of(shot, bar_row, BAR_FILL)
-        track = runs_of(shot, bar_row, BAR_TRACK)
-        self.assertEqual(len(green), 1)
-        self.assertEqual(green[0][0], 960 - 345)
-        self.assertEqual(track[-1][1], 960 - 345 + 690, "the bar ends 691 pixels on")
-        self.assertEqual(track[0][0], green[0][1] + 1)
+        first_green = self.assert_one_bar(shot)
         self.assertGreater(count_colour(shot, BREAK_COUNTDOWN), 500, "countdown digits")
         self.assertGreater(count_colour(shot, BREAK_TITLE), 20, "title")
+        # Between countdown steps only the columns that changed are repainted: later the
+        # bar is still one green run and one track run, the green part shorter.
+        time.sleep(1.2)
+        later = self.wine.screenshot("break-later")
+        if process.running:
+            self.assertLess(self.assert_one_bar(later), first_green)
 
         self.assertEqual(process.wait(timeout=20), 0)
         elapsed = time.monotonic() - started
         self.assertEqual(process.stdout,
-                         output_of([break_starting(3), harness.message("en", "CliDone")]))
-        self.assertGreaterEqual(elapsed, 3.0)
-        self.assertLess(elapsed, 8.0)
+                         output_of([break_starting(5), harness.message("en", "CliDone")]))
+        self.assertGreaterEqual(elapsed, 5.0)
+        self.assertLess(elapsed, 10.0)
         self.wine.wait_until_gone(OVERLAY_CLASS, timeout=5)
+
+    def assert_one_bar(self, shot):
+        """The bar: green from its left edge, the track right after the green part up to
+        its end, nothing else in its rows; returns the green part's width."""
+        rows = rows_with(shot, 616, BAR_FILL)
+        self.assertEqual(len(rows), 6, "bar height")
+        for row in rows:
+            green = runs_of(shot, row, BAR_FILL)
+            track = runs_of(shot, row, BAR_TRACK)
+            self.assertEqual(len(green), 1, "one green run in row %d" % row)
+            self.assertEqual(len(track), 1, "one track run in row %d" % row)
+            self.assertEqual(green[0][0], 960 - 345)
+            self.assertEqual(track[0][0], green[0][1] + 1)
+            self.assertEqual(track[0][1], 960 - 345 + 690, "the bar ends 691 pixels on")
+        return green[0][1] - green[0][0] + 1
 
     def test_keys_do_not_end_a_break_early(self):
         process, _, started = self.start_screen("--break", "4")

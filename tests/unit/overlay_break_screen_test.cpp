@@ -171,6 +171,7 @@ TEST_F(BreakScreenTest, BarIsRepaintedOnlyWhenItsGreenWidthChanges) {
     std::string text;
     for (double t = 0.016; !s.done(); t += 0.016) {
         const int before = window.bar_invalidations + window.invalidations;
+        const int bar_before = window.bar_invalidations;
         s.tick(t, false, window);
         if (s.done()) break;
         SCOPED_TRACE(testing::Message() << "at " << t);
@@ -178,6 +179,10 @@ TEST_F(BreakScreenTest, BarIsRepaintedOnlyWhenItsGreenWidthChanges) {
         const bool repainted = window.bar_invalidations + window.invalidations > before;
         const bool moved = s.progress() != progress && width != requested;
         EXPECT_EQ(repainted, moved || s.countdown_text() != text);
+        // Exactly the columns that turned from green to the track's colour.
+        if (window.bar_invalidations > bar_before) {
+            EXPECT_EQ(window.bar_columns, std::make_pair(width, requested));
+        }
         if (repainted) requested = width;
         progress = s.progress();
         text = s.countdown_text();

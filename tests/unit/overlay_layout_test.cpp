@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "overlay/overlay_layout.h"
 
 namespace hushwell {
@@ -84,6 +86,26 @@ TEST(OverlayLayout, GreenPartShrinksWithTheRemainingTime) {
     EXPECT_EQ(fill_width(0, 1200), 0);
     EXPECT_EQ(fill_width(2000, 1200), 691);
     EXPECT_EQ(fill_width(10, 0), 0);
+}
+
+TEST(OverlayLayout, BarColumnsAreCutToTheBar) {
+    const PixelRect bar{615, 713, 691, 6};
+    const struct {
+        std::int32_t first, end;
+        PixelRect expected;
+    } cases[] = {
+        {400, 402, {1015, 713, 2, 6}},
+        {0, 691, bar},
+        {-1, 3, {615, 713, 3, 6}},  // before the first repaint the old width is unknown
+        {0, std::numeric_limits<std::int32_t>::max(), bar},
+        {690, 700, {1305, 713, 1, 6}},
+        {300, 300, {915, 713, 0, 6}},
+        {700, 800, {1306, 713, 0, 6}},
+        {5, 2, {620, 713, 0, 6}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bar_columns(bar, c.first, c.end), c.expected) << c.first << " … " << c.end;
+    }
 }
 
 TEST(OverlayLayout, BedtimeTitleAndHintAreCentredAsOneBlock) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "overlay/break_screen.h"
@@ -25,7 +26,10 @@ public:
     }
     void keep_topmost() override { ++topmost_calls; }
     void invalidate() override { ++invalidations; }
-    void invalidate_bar() override { ++bar_invalidations; }
+    void invalidate_bar(std::int32_t first, std::int32_t end) override {
+        ++bar_invalidations;
+        bar_columns = {first, end};
+    }
     void redo_layout() override {
         ++layouts;
         log_.push_back("layout");
@@ -40,6 +44,7 @@ public:
     int topmost_calls = 0;
     int invalidations = 0;
     int bar_invalidations = 0;
+    std::pair<std::int32_t, std::int32_t> bar_columns{-1, -1};  // of the last bar repaint
     int layouts = 0;
     int destroys = 0;
 
