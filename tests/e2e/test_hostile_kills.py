@@ -193,7 +193,9 @@ class KillTest(harness.WineTestCase):
             exit_code, result = self.probe_run("post-kill", TRAY_CLASS, str(WM_NULL), "0", "0",
                                                str(delay))
             self.assertEqual(exit_code, 0, result)
-            self.assertEqual(process.wait(timeout=15), KILLED)
+            self.assertEqual(result["exit_code"], KILLED, result)
+            # Wine now and then ends the Linux process of a terminated one with status 0.
+            process.wait(timeout=15)
             self.wine.wait_until_gone(OVERLAY_CLASS, timeout=10)
             self.assertEqual(self.wine.read_config(), content, "round %d" % round_number)
 

@@ -562,7 +562,15 @@ int post_kill(const wchar_t* window_class, UINT message, WPARAM wparam, LPARAM l
     }
     const bool killed = ::TerminateProcess(process.get(), 9) != FALSE;
     ::WaitForSingleObject(process.get(), 10000);
-    JsonLine().add("posted", std::int64_t{posted}).add("killed", std::int64_t{killed}).print();
+    // Wine does not always hand a terminated process's code on to its Linux process, so the
+    // code the system keeps is reported here.
+    DWORD exit_code = STILL_ACTIVE;
+    ::GetExitCodeProcess(process.get(), &exit_code);
+    JsonLine()
+        .add("posted", std::int64_t{posted})
+        .add("killed", std::int64_t{killed})
+        .add("exit_code", std::int64_t{exit_code})
+        .print();
     return posted && killed ? kExitDone : kExitNotFound;
 }
 
