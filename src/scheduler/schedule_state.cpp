@@ -14,7 +14,9 @@ std::optional<std::uint32_t> wait_milliseconds(std::chrono::nanoseconds timeout)
 
 ScheduleState::ScheduleState(Settings settings, StatusPoster post_status,
                              std::unique_ptr<WakeSignal> wake)
-    : wake_(std::move(wake)), settings_(std::move(settings)), post_status_(std::move(post_status)) {}
+    : wake_(std::move(wake)),
+      settings_(std::move(settings)),
+      post_status_(std::move(post_status)) {}
 
 void ScheduleState::wake_all() {
     std::lock_guard lock(*wake_);
