@@ -12,10 +12,11 @@ std::optional<std::uint32_t> wait_milliseconds(std::chrono::nanoseconds timeout)
     return static_cast<std::uint32_t>(milliseconds);
 }
 
-ScheduleState::ScheduleState(Settings settings, StatusPoster post_status,
-                             std::unique_ptr<WakeSignal> wake)
-    : wake_(std::move(wake)),
+ScheduleState::ScheduleState(Settings settings, StatusPoster post_status, ScheduleSync sync)
+    : wake_(std::move(sync.wake)),
+      settings_lock_(std::move(sync.settings)),
       settings_(std::move(settings)),
+      next_break_lock_(std::move(sync.next_break)),
       post_status_(std::move(post_status)) {}
 
 void ScheduleState::wake_all() {
@@ -37,13 +38,13 @@ void ScheduleState::wait_for_change(std::uint64_t seen, std::chrono::nanoseconds
 }
 
 Settings ScheduleState::snapshot_settings() const {
-    std::shared_lock lock(settings_mutex_);
+    std::shared_lock lock(*settings_lock_);
     return settings_;
 }
 
 void ScheduleState::replace_settings(Settings settings) {
     {
-        std::unique_lock lock(settings_mutex_);
+        std::lock_guard lock(*settings_lock_);
         settings_ = std::move(settings);
     }
     wake_all();
@@ -80,12 +81,12 @@ void ScheduleState::note_user_returned() {
 }
 
 std::optional<MonotonicTime> ScheduleState::next_break_at() const {
-    std::lock_guard lock(next_break_mutex_);
+    std::shared_lock lock(*next_break_lock_);
     return next_break_at_;
 }
 
 void ScheduleState::set_next_break_at(std::optional<MonotonicTime> deadline) {
-    std::lock_guard lock(next_break_mutex_);
+    std::lock_guard lock(*next_break_lock_);
     next_break_at_ = deadline;
 }
 

@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <shared_mutex>
 
 #include "config/settings.h"
-#include "scheduler/wake_signal.h"
+#include "scheduler/schedule_sync.h"
 
 namespace hushwell {
 
@@ -30,7 +29,7 @@ public:
     using StatusPoster = std::function<void(void* tray_window)>;
 
     ScheduleState(Settings settings, StatusPoster post_status,
-                  std::unique_ptr<WakeSignal> wake = make_standard_wake_signal());
+                  ScheduleSync sync = make_standard_schedule_sync());
     ScheduleState(const ScheduleState&) = delete;
     ScheduleState& operator=(const ScheduleState&) = delete;
 
@@ -45,7 +44,7 @@ public:
     // Reads the live settings under the read lock without copying the whole record.
     template <typename Reader>
     auto read_settings(Reader&& reader) const {
-        std::shared_lock lock(settings_mutex_);
+        std::shared_lock lock(*settings_lock_);
         return reader(static_cast<const Settings&>(settings_));
     }
 
@@ -74,10 +73,10 @@ private:
     std::unique_ptr<WakeSignal> wake_;
     std::uint64_t generation_ = 0;
 
-    mutable std::shared_mutex settings_mutex_;
+    std::unique_ptr<ReaderWriterLock> settings_lock_;
     Settings settings_;
 
-    mutable std::mutex next_break_mutex_;
+    std::unique_ptr<ReaderWriterLock> next_break_lock_;
     std::optional<MonotonicTime> next_break_at_;
 
     StatusPoster post_status_;

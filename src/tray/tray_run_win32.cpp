@@ -12,7 +12,7 @@
 #include "main/error_box_win32.h"
 #include "overlay/overlay_screens_win32.h"
 #include "scheduler/scheduler_threads_win32.h"
-#include "scheduler/wake_signal_win32.h"
+#include "scheduler/schedule_sync_win32.h"
 #include "tray/app_messages.h"
 #include "tray/startup_registration_win32.h"
 #include "tray/tray_commands.h"
@@ -269,7 +269,7 @@ Status run_tray(Settings settings, TrayEnvironment environment) {
     environment.save_on_first_start(settings);
 
     auto state = std::make_shared<ScheduleState>(std::move(settings), status_changed_poster(),
-                                                 make_system_wake_signal());
+                                                 make_system_schedule_sync());
     TrayIconState icon;
     icon.tooltip = build_tray_status(*state).text;
     icon.title = std::string(message_text(MessageKey::AppName));

@@ -62,7 +62,9 @@ class BackToBackBreaksTest(harness.WineTestCase):
                 continue  # not reported under this system
             with self.subTest(figure=name):
                 self.assertEqual([figures[name] for _, figures, _ in after],
-                                 [after[0][1][name]] * BREAKS)
+                                 [after[0][1][name]] * BREAKS,
+                                 "handles by type: %s"
+                                 % [figures.get("handle_types") for _, figures, _ in after])
         self.assertEqual(after[0][1]["threads"], before["threads"])
         self.assertEqual(after[0][1]["windows"], before["windows"])
         assert_memory_flat(self, [(t, memory) for t, _, memory in after], after[1][0])

@@ -1,11 +1,23 @@
-#include "scheduler/wake_signal.h"
+#include "scheduler/schedule_sync.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <shared_mutex>
 
 namespace hushwell {
 namespace {
+
+class StandardReaderWriterLock final : public ReaderWriterLock {
+public:
+    void lock() override { mutex_.lock(); }
+    void unlock() override { mutex_.unlock(); }
+    void lock_shared() override { mutex_.lock_shared(); }
+    void unlock_shared() override { mutex_.unlock_shared(); }
+
+private:
+    std::shared_mutex mutex_;
+};
 
 class StandardWakeSignal final : public WakeSignal {
 public:
@@ -30,8 +42,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WakeSignal> make_standard_wake_signal() {
-    return std::make_unique<StandardWakeSignal>();
+ScheduleSync make_standard_schedule_sync() {
+    return {std::make_unique<StandardWakeSignal>(), std::make_unique<StandardReaderWriterLock>(),
+            std::make_unique<StandardReaderWriterLock>()};
 }
 
 }  // namespace hushwell

@@ -1,9 +1,20 @@
-#include "scheduler/wake_signal_win32.h"
+#include "scheduler/schedule_sync_win32.h"
 
 #include <windows.h>
 
 namespace hushwell::win32 {
 namespace {
+
+class SystemReaderWriterLock final : public ReaderWriterLock {
+public:
+    void lock() override { ::AcquireSRWLockExclusive(&lock_); }
+    void unlock() override { ::ReleaseSRWLockExclusive(&lock_); }
+    void lock_shared() override { ::AcquireSRWLockShared(&lock_); }
+    void unlock_shared() override { ::ReleaseSRWLockShared(&lock_); }
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+};
 
 class SystemWakeSignal final : public WakeSignal {
 public:
@@ -23,8 +34,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WakeSignal> make_system_wake_signal() {
-    return std::make_unique<SystemWakeSignal>();
+ScheduleSync make_system_schedule_sync() {
+    return {std::make_unique<SystemWakeSignal>(), std::make_unique<SystemReaderWriterLock>(),
+            std::make_unique<SystemReaderWriterLock>()};
 }
 
 }  // namespace hushwell::win32
