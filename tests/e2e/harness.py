@@ -574,9 +574,23 @@ class WineWorld:
         self._runs += 1
         return os.path.join(self.output_dir, "%03d-%s" % (self._runs, label))
 
-    def run_program(self, program, args=(), env=None, timeout=30.0, label="run"):
+    def run_program(self, program, args=(), env=None, timeout=30.0, label="run",
+                    says_why_it_fails=False):
         """Runs a Windows program (Linux path) with standard output in a file: a pipe
-        would be inherited by Wine's service processes."""
+        would be inherited by Wine's service processes.
+
+        says_why_it_fails: the program prints something whenever it ends with code 1 (ours
+        all do). Under heavy load Wine now and then ends a program it never ran with code 1
+        and no output at all; such a run is repeated once, and said so on stderr."""
+        completed = self._run_program_once(program, args, env, timeout, label)
+        if says_why_it_fails and completed.exit_code == 1 and not completed.stdout \
+                and not completed.stderr:
+            sys.stderr.write("harness: %s %r ended with code 1 and said nothing; run again\n"
+                             % (os.path.basename(program), completed.args))
+            completed = self._run_program_once(program, args, env, timeout, label)
+        return completed
+
+    def _run_program_once(self, program, args, env, timeout, label):
         args = [str(arg) for arg in args]
         base = self._next_output(label)
         with open(base + ".stdout", "wb") as out, open(base + ".stderr", "wb") as err:
@@ -597,7 +611,8 @@ class WineWorld:
 
     def run(self, *args, env=None, timeout=30.0):
         """Hushwell.exe with these arguments; stdout bytes and exit code."""
-        return self.run_program(self.exe_path, args, env=env, timeout=timeout, label="hushwell")
+        return self.run_program(self.exe_path, args, env=env, timeout=timeout, label="hushwell",
+                                says_why_it_fails=True)
 
     def run_piped(self, *args, env=None, timeout=30.0):
         """Hushwell.exe with standard output through a pipe. Wine's service processes,
@@ -626,7 +641,8 @@ class WineWorld:
         return background
 
     def driver(self, *args, timeout=30.0):
-        completed = self.run_program(TESTDRIVER, args, timeout=timeout, label="driver")
+        completed = self.run_program(TESTDRIVER, args, timeout=timeout, label="driver",
+                                     says_why_it_fails=True)
         if completed.exit_code == 1:
             raise AssertionError("test driver usage error for %r: %s"
                                  % (args, completed.stderr.decode("utf-8", "replace")))

@@ -73,7 +73,7 @@ class KillTest(harness.WineTestCase):
         self.probe = probe_exe()
 
     def probe_run(self, *args):
-        result = self.wine.run_program(self.probe, args, label="probe")
+        result = self.wine.run_program(self.probe, args, label="probe", says_why_it_fails=True)
         lines = json_lines(result.stdout)
         return result.exit_code, lines[0] if lines else None
 

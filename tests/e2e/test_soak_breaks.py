@@ -25,7 +25,8 @@ class BackToBackBreaksTest(harness.WineTestCase):
         that Wine opens for a moment is not a leak, one that stays is."""
         previous = None
         for _ in range(6):
-            result = self.wine.run_program(probe, ["sample", TRAY_CLASS], label="probe")
+            result = self.wine.run_program(probe, ["sample", TRAY_CLASS], label="probe",
+                                           says_why_it_fails=True)
             self.assertEqual(result.exit_code, 0, result)
             figures = json_lines(result.stdout)[0]
             counted = [figures.get(name) for name in COUNTED]
