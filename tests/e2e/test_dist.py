@@ -124,11 +124,12 @@ class DistTestCase(harness.WineTestCase):
 
     def uninstall(self, installed=None):
         """Runs the uninstaller silently. It copies itself to the temporary folder and
-        returns at once, so wait until the program folder has gone."""
+        returns at once, so wait until the program folder, the last thing it removes, has
+        gone (its own file goes earlier, before the registry key and the folder)."""
         installed = installed or self.installed
         result = self.wine.run_program(installed.uninstaller, ["/S"], label="uninstall")
         self.assertEqual(result.exit_code, 0, result)
-        poll(lambda: not os.path.exists(installed.uninstaller), timeout=30,
+        poll(lambda: not os.path.exists(installed.dir), timeout=30,
              message="the uninstaller to finish")
 
     def run_value(self):
@@ -182,8 +183,7 @@ class SilentInstallTest(DistTestCase):
         self.assertFalse(os.path.exists(self.installed.dir), "update went to the default")
         self.assert_installed(chosen)
         self.uninstall(chosen)
-        # The folder itself goes last, after the uninstaller's own file.
-        poll(lambda: not os.path.exists(folder), timeout=30, message="the chosen folder removed")
+        self.assertFalse(os.path.exists(folder))
 
     def test_installer_asks_for_no_elevation(self):
         resources = self.wine.resources(harness.windows_path(self.files["setup"]))
