@@ -747,6 +747,15 @@ class WineWorld:
         which reach RegisterHotKey and GetAsyncKeyState."""
         self.xdotool("key", "--delay", "30", *keys)
 
+    def hold_keys(self, chord, seconds=0.4):
+        """Holds a combination (ctrl+shift+q) down for a while, as a person does. xdotool's
+        `key` lets go of a chord at once, which a program that polls the keys on a timer
+        can miss when the machine is busy."""
+        keys = chord.split("+")
+        self.xdotool("keydown", *keys)
+        time.sleep(seconds)
+        self.xdotool("keyup", *reversed(keys))
+
 
 class WineTestCase(unittest.TestCase):
     """Gives every test method a fresh WineWorld in self.wine."""

@@ -242,7 +242,7 @@ class BedtimeScreenTest(ScreenTestCase):
         poller = self.wine.start("--bedtime", "0")
         poll(lambda: len(self.wine.find_windows(OVERLAY_CLASS)) == 2, timeout=20,
              message="two bedtime screens")
-        self.wine.press_keys("ctrl+shift+q")
+        self.wine.hold_keys("ctrl+shift+q")
         self.assert_closed_by_hotkey(poller)
         self.assert_closed_by_hotkey(owner)
 
@@ -261,7 +261,7 @@ class BedtimeScreenTest(ScreenTestCase):
         self.wine.xdotool("keyup", "q", "shift", "ctrl")
         for process in processes:
             self.assert_stays_up(process, 0.3)
-        self.wine.press_keys("ctrl+shift+q")
+        self.wine.hold_keys("ctrl+shift+q")
         for process in processes:
             self.assert_closed_by_hotkey(process)
 
