@@ -20,18 +20,18 @@ BreakScreen::BreakScreen(std::uint32_t duration_seconds, double fade_in_seconds,
 BreakScreen::~BreakScreen() { unblock_input(); }
 
 void BreakScreen::block_input() {
-    if (input_blocked_ || !system_.block_input()) return;
-    input_blocked_ = true;
-    watchdog_armed_ = std::make_shared<std::atomic<bool>>(true);
-    if (!system_.start_watchdog(watchdog_armed_, watchdog_seconds(duration_))) {
-        // Nothing would free the input if this thread hung, so the break goes unblocked.
-        unblock_input();
-    }
+    if (watchdog_armed_) return;
+    const std::uint32_t seconds = watchdog_seconds(duration_);
+    auto armed = std::make_shared<std::atomic<bool>>(true);
+    // Nothing would free the input if this thread hung, so without a watchdog the break
+    // goes unblocked.
+    if (!system_.start_watchdog(armed, seconds)) return;
+    watchdog_armed_ = std::move(armed);
+    input_blocked_ = system_.block_input(seconds);
 }
 
 void BreakScreen::unblock_input() {
-    if (!input_blocked_) return;
-    system_.unblock_input();
+    if (input_blocked_) system_.unblock_input();
     input_blocked_ = false;
     if (watchdog_armed_) watchdog_armed_->store(false);
     watchdog_armed_.reset();

@@ -1,6 +1,7 @@
 #pragma once
-// The life of one break screen apart from its window: the input block with its watchdog,
-// what each tick changes, and closing, which always gives input and the foreground back.
+// The life of one break screen apart from its window: the input block and the watchdog
+// that guards the screen, what each tick changes, and closing, which always gives input and
+// the foreground back.
 
 #include <atomic>
 #include <cstdint>
@@ -16,11 +17,13 @@ namespace hushwell {
 class BreakSystem {
 public:
     virtual ~BreakSystem() = default;
-    // BlockInput(TRUE) / BlockInput(FALSE).
-    virtual bool block_input() = 0;
+    // Blocks keyboard and mouse input for a break of `seconds` (see InputBlock); false when
+    // the system allows neither mechanism. unblock_input undoes whichever one was used.
+    virtual bool block_input(std::uint32_t seconds) = 0;
     virtual void unblock_input() = 0;
     // A watchdog thread that ends the process when `armed` is still set `seconds` + 10 s
-    // from now; false when the thread could not be started.
+    // from now, counted in time the computer was awake; false when the thread could not be
+    // started.
     virtual bool start_watchdog(std::shared_ptr<std::atomic<bool>> armed,
                                 std::uint32_t seconds) = 0;
     // Gives the foreground back to `window` if it still exists.
@@ -42,8 +45,9 @@ public:
     // The bar's width in pixels on this screen; 0 (unknown) repaints the bar at every
     // thousandth.
     void set_bar_width(std::int32_t pixels) { bar_width_ = pixels; }
-    // Once the window has the foreground. Without a running watchdog input is not left
-    // blocked: a failed watchdog start unblocks at once.
+    // Once the window has the foreground: arms the watchdog, which ends the process if the
+    // screen is still up well past its end (blocked or not, a hung screen must not stay),
+    // then blocks input. Without a running watchdog input is never blocked.
     void block_input();
     void unblock_input();
 

@@ -2,31 +2,35 @@
 
 #include <windows.h>
 
+#include "overlay/awake_clock_win32.h"
 #include "overlay/watchdog.h"
 
 namespace hushwell {
-namespace {
 
-class Win32BreakSystem final : public BreakSystem {
-public:
-    bool block_input() override { return ::BlockInput(TRUE) != FALSE; }
-    void unblock_input() override { ::BlockInput(FALSE); }
-    bool start_watchdog(std::shared_ptr<std::atomic<bool>> armed, std::uint32_t seconds) override {
-        return start_watchdog_thread(std::move(armed), seconds, [] {
-            // At once and without clean-up: the thread that would clean up is the one hanging.
-            ::TerminateProcess(::GetCurrentProcess(), kWatchdogExitCode);
-        });
-    }
-    void restore_foreground(void* window) override {
-        const HWND previous = static_cast<HWND>(window);
-        if (::IsWindow(previous)) ::SetForegroundWindow(previous);
-    }
-};
+bool Win32InputBlockMechanisms::block_system_input() { return ::BlockInput(TRUE) != FALSE; }
 
-Win32BreakSystem break_system;
+// Only the thread that blocked input can unblock it; the screen's thread does both.
+void Win32InputBlockMechanisms::unblock_system_input() { ::BlockInput(FALSE); }
 
-}  // namespace
+bool Win32InputBlockMechanisms::start_input_hooks(std::uint32_t seconds) {
+    guard_ = InputHookGuard::start(seconds, hooks_);
+    return guard_ != nullptr;
+}
 
-BreakSystem& win32_break_system() { return break_system; }
+void Win32InputBlockMechanisms::stop_input_hooks() { guard_.reset(); }
+
+bool Win32BreakSystem::start_watchdog(std::shared_ptr<std::atomic<bool>> armed,
+                                      std::uint32_t seconds) {
+    return start_watchdog_thread(std::move(armed), seconds, make_awake_clock(), [] {
+        // At once and without clean-up: the thread that would clean up is the one hanging.
+        // Ending the process also removes its hooks and any BlockInput of its threads.
+        ::TerminateProcess(::GetCurrentProcess(), kWatchdogExitCode);
+    });
+}
+
+void Win32BreakSystem::restore_foreground(void* window) {
+    const HWND previous = static_cast<HWND>(window);
+    if (::IsWindow(previous)) ::SetForegroundWindow(previous);
+}
 
 }  // namespace hushwell

@@ -46,7 +46,13 @@ CloseReason run(OverlayRequest& request) {
 
 CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_seconds,
                               const std::atomic<bool>& stop_flag) {
-    BreakScreen screen(duration_seconds, fade_seconds, win32_break_system());
+    Win32BreakSystem system;
+    return show_break_screen(duration_seconds, fade_seconds, stop_flag, system);
+}
+
+CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_seconds,
+                              const std::atomic<bool>& stop_flag, BreakSystem& system) {
+    BreakScreen screen(duration_seconds, fade_seconds, system);
     OverlayRequest request;
     request.kind = OverlayKind::Break;
     request.geometry = read_screen_geometry();
@@ -96,7 +102,10 @@ CloseReason show_bedtime_screen(double fade_seconds, std::uint32_t auto_hide_sec
 
 ScreenCalls win32_screen_calls() {
     ScreenCalls calls;
-    calls.show_break_screen = &show_break_screen;
+    calls.show_break_screen = [](std::uint32_t duration, double fade,
+                                const std::atomic<bool>& stop) {
+        return show_break_screen(duration, fade, stop);
+    };
     calls.show_bedtime_screen = &show_bedtime_screen;
     calls.acquire_screen_slot = &acquire_screen_slot;
     calls.release_screen_slot = &release_screen_slot;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "overlay/break_screen.h"
 #include "overlay/close_reason.h"
 #include "scheduler/screen_interface.h"
 
@@ -14,6 +15,9 @@ namespace hushwell {
 // allows it) and fades in over at most half the break.
 CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_seconds,
                               const std::atomic<bool>& stop_flag);
+// The same with the given input block, watchdog and foreground hand-back.
+CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_seconds,
+                              const std::atomic<bool>& stop_flag, BreakSystem& system);
 
 // Takes the screen slot itself (up to 600 s) and gives it back; `showing_flag` is set while
 // the screen is up, and `change_callback` is called after each change of it.

@@ -193,18 +193,28 @@ void register_overlay_class() {
     ::RegisterClassW(&window_class);
 }
 
-void run_message_loop(OverlayRequest& request) {
+bool screen_done(const OverlayRequest& request) {
+    return is_break(request) ? request.break_screen->done() : request.bedtime_screen->done();
+}
+
+void run_message_loop(OverlayRequest& request, HWND window) {
     MSG message{};
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
-    if (request.window != nullptr) {
-        // Someone ended this thread's loop (WM_QUIT) while the screen was up: it cannot go
-        // on without a loop, so it closes as if stopped.
-        request.quit_on_destroy = false;
+    // The loop can end while the screen is up: a WM_QUIT posted to this thread, or a
+    // WM_DESTROY sent from outside, which leaves the window alive but unanswered. Either way
+    // the screen cannot go on without its loop, so it closes as if stopped, and its window
+    // goes with it: a topmost window nobody paints would cover the screen until the thread
+    // ends.
+    request.quit_on_destroy = false;
+    if (!screen_done(request)) {
+        request.window = ::IsWindow(window) ? window : nullptr;
         close_screen(request, CloseReason::Stopped);
     }
+    if (::IsWindow(window)) ::DestroyWindow(window);
+    request.window = nullptr;
 }
 
 }  // namespace
@@ -247,7 +257,7 @@ CloseReason run_overlay(OverlayRequest& request) {
     ::UpdateWindow(window);
     ::SetTimer(window, kOverlayTimerId, kOverlayTickMilliseconds, nullptr);
 
-    run_message_loop(request);
+    run_message_loop(request, window);
 
     if (breaking) {
         request.break_screen->unblock_input();

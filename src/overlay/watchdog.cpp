@@ -1,25 +1,10 @@
 #include "overlay/watchdog.h"
 
-#include <chrono>
 #include <cmath>
 #include <system_error>
 #include <thread>
 
 namespace hushwell {
-namespace {
-
-class SteadyWatchdogClock final : public WatchdogClock {
-public:
-    double now_seconds() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void sleep_seconds(double seconds) override {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
-};
-
-}  // namespace
 
 std::uint32_t watchdog_seconds(double duration_seconds) {
     if (!(duration_seconds > 0.0)) return 0;
@@ -41,11 +26,12 @@ void run_watchdog(const std::atomic<bool>& armed, std::uint32_t seconds, Watchdo
 }
 
 bool start_watchdog_thread(std::shared_ptr<std::atomic<bool>> armed, std::uint32_t seconds,
+                           std::unique_ptr<WatchdogClock> clock,
                            std::function<void()> terminate) {
     try {
-        std::thread([armed = std::move(armed), seconds, terminate = std::move(terminate)] {
-            SteadyWatchdogClock clock;
-            run_watchdog(*armed, seconds, clock, terminate);
+        std::thread([armed = std::move(armed), seconds, clock = std::move(clock),
+                     terminate = std::move(terminate)] {
+            run_watchdog(*armed, seconds, *clock, terminate);
         }).detach();
         return true;
     } catch (const std::system_error&) {

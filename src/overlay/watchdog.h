@@ -1,7 +1,7 @@
 #pragma once
-// The last guard of a break's input block: a thread of its own that ends the whole process
-// when input is still blocked well after the break should have ended, for instance because
-// the screen's thread hangs.
+// The last guard of a break screen: a thread of its own that ends the whole process when the
+// screen (and with it, perhaps, the input block) is still up well after the break should
+// have ended, for instance because the screen's thread hangs.
 
 #include <atomic>
 #include <cstdint>
@@ -16,6 +16,9 @@ inline constexpr double kWatchdogPollSeconds = 0.2;
 // The process's exit code when the watchdog ends it.
 inline constexpr std::uint32_t kWatchdogExitCode = 4;
 
+// Time as the watchdog counts it. On Windows that is time the computer was awake: a break
+// that slept with the computer ends on its own after the resume, and a clock that counted
+// the sleep would end the process first.
 class WatchdogClock {
 public:
     virtual ~WatchdogClock() = default;
@@ -31,10 +34,11 @@ std::uint32_t watchdog_seconds(double duration_seconds);
 void run_watchdog(const std::atomic<bool>& armed, std::uint32_t seconds, WatchdogClock& clock,
                   const std::function<void()>& terminate);
 
-// run_watchdog on a detached thread with the steady clock. The thread holds its own share
-// of the flag, so the screen can clear it and forget the thread. False when no thread could
-// be started.
+// run_watchdog on a detached thread. The thread holds its own share of the flag and owns
+// the clock, so the screen can clear the flag and forget the thread. False when no thread
+// could be started.
 bool start_watchdog_thread(std::shared_ptr<std::atomic<bool>> armed, std::uint32_t seconds,
+                           std::unique_ptr<WatchdogClock> clock,
                            std::function<void()> terminate);
 
 }  // namespace hushwell

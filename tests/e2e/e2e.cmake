@@ -8,6 +8,12 @@ target_link_options(hushwell_testdriver PRIVATE -municode)
 target_link_libraries(hushwell_testdriver PRIVATE user32 version)
 hushwell_warnings(hushwell_testdriver)
 
+# Another program that wants the user's input: what a break blocks must not reach it.
+add_executable(hushwell_input_witness ${CMAKE_SOURCE_DIR}/tools/input_witness/input_witness.cpp)
+target_link_options(hushwell_input_witness PRIVATE -municode)
+target_link_libraries(hushwell_input_witness PRIVATE user32)
+hushwell_warnings(hushwell_input_witness)
+
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_Interpreter_FOUND)
     message(STATUS "Python 3 not found: the end-to-end tests are not registered")
@@ -18,6 +24,7 @@ set(HUSHWELL_E2E_DIR ${CMAKE_BINARY_DIR}/e2e)
 set(hushwell_e2e_environment
     "HUSHWELL_EXE=$<TARGET_FILE:Hushwell>"
     "HUSHWELL_TESTDRIVER=$<TARGET_FILE:hushwell_testdriver>"
+    "HUSHWELL_INPUT_WITNESS=$<TARGET_FILE:hushwell_input_witness>"
     "HUSHWELL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "HUSHWELL_E2E_DIR=${HUSHWELL_E2E_DIR}"
     "PYTHONDONTWRITEBYTECODE=1")

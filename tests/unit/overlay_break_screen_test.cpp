@@ -49,24 +49,32 @@ TEST_F(BreakScreenTest, BlockedInputIsGuardedAndGivenBackBeforeTheForeground) {
     EXPECT_EQ(s.reason(), CloseReason::AutoHideOrEnded);
     EXPECT_FALSE(system.input_blocked);
     EXPECT_FALSE(system.watchdog_flag->load()) << "the watchdog must be disarmed";
-    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock", "destroy", "restore editor"}));
+    // The watchdog runs before input is blocked, so input is never held without it.
+    EXPECT_EQ(log, (Log{"watchdog 90", "block 90", "unblock", "destroy", "restore editor"}));
 }
 
-TEST_F(BreakScreenTest, WatchdogThatCannotStartUnblocksAtOnce) {
+TEST_F(BreakScreenTest, WatchdogThatCannotStartLeavesInputFree) {
     system.watchdog_starts = false;
     BreakScreen& s = make(90, 0);
     s.block_input();
     EXPECT_FALSE(s.input_blocked());
     EXPECT_FALSE(system.input_blocked);
-    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock"}));
+    EXPECT_EQ(log, (Log{"watchdog 90"}));
+    s.tick(90.0, false, window);
+    EXPECT_EQ(log, (Log{"watchdog 90", "destroy", "restore editor"}));
 }
 
-TEST_F(BreakScreenTest, RefusedBlockRunsWithoutWatchdog) {
-    system.block_succeeds = false;  // as under Wine
+TEST_F(BreakScreenTest, RefusedBlockStillRunsUnderTheWatchdog) {
+    // Neither mechanism allowed: the screen shows unblocked, and a hung one must not stay.
+    system.block_succeeds = false;
     BreakScreen& s = make(30, 0);
     s.block_input();
+    EXPECT_FALSE(s.input_blocked());
+    ASSERT_TRUE(system.watchdog_flag);
+    EXPECT_TRUE(system.watchdog_flag->load());
     s.tick(30.0, false, window);
-    EXPECT_EQ(log, (Log{"block", "destroy", "restore editor"}));
+    EXPECT_EQ(log, (Log{"watchdog 30", "block 30", "destroy", "restore editor"}));
+    EXPECT_FALSE(system.watchdog_flag->load());
     EXPECT_EQ(s.reason(), CloseReason::AutoHideOrEnded);
 }
 
@@ -75,13 +83,13 @@ TEST_F(BreakScreenTest, InputIsFreedOnEveryPathOutOfTheScreen) {
     make(90, 0).block_input();
     screen->unblock_input();
     screen->unblock_input();
-    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock"}));
+    EXPECT_EQ(log, (Log{"watchdog 90", "block 90", "unblock"}));
 
     // Nothing unblocked it at all: releasing the screen does.
     log.clear();
     make(90, 0).block_input();
     screen.reset();
-    EXPECT_EQ(log, (Log{"block", "watchdog 90", "unblock"}));
+    EXPECT_EQ(log, (Log{"watchdog 90", "block 90", "unblock"}));
     EXPECT_FALSE(system.input_blocked);
     EXPECT_FALSE(system.watchdog_flag->load());
 }

@@ -55,8 +55,8 @@ private:
 class FakeBreakSystem final : public BreakSystem {
 public:
     explicit FakeBreakSystem(Log& log) : log_(log) {}
-    bool block_input() override {
-        log_.push_back("block");
+    bool block_input(std::uint32_t seconds) override {
+        log_.push_back("block " + std::to_string(seconds));
         if (block_succeeds) input_blocked = true;
         return block_succeeds;
     }

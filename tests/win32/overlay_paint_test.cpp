@@ -13,7 +13,7 @@ namespace {
 
 class NoBreakSystem final : public BreakSystem {
 public:
-    bool block_input() override { return false; }
+    bool block_input(std::uint32_t) override { return false; }
     void unblock_input() override {}
     bool start_watchdog(std::shared_ptr<std::atomic<bool>>, std::uint32_t) override {
         return false;

@@ -17,7 +17,8 @@ constexpr wchar_t kChildFilter[] = L"OverlayWatchdogProcess.DISABLED_HungBreakCh
 // Run only as the child of the test below: a break whose thread hangs with input blocked.
 TEST(OverlayWatchdogProcess, DISABLED_HungBreakChild) {
     auto armed = std::make_shared<std::atomic<bool>>(true);
-    ASSERT_TRUE(win32_break_system().start_watchdog(armed, 0));
+    Win32BreakSystem system;
+    ASSERT_TRUE(system.start_watchdog(armed, 0));
     std::this_thread::sleep_for(std::chrono::seconds(60));
     FAIL() << "the watchdog did not end the process";
 }

@@ -42,6 +42,7 @@ constexpr wchar_t kUsage[] =
     L"  send <hwnd> <msg> <wparam> <lparam> [--timeout <ms>]\n"
     L"  key <hwnd> <vk or key name>\n"
     L"  resources <exe path>\n"
+    L"  hang <hwnd> <timeout ms>   suspend the window's thread, wait for its process to end\n"
     L"Numbers are decimal or 0x hexadecimal.\n";
 
 std::string to_utf8(std::wstring_view wide) {
@@ -524,6 +525,34 @@ int run_resources(std::wstring_view path) {
     return kExitDone;
 }
 
+struct HandleCloser {
+    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
+
+// Makes a window's thread hang the way a deadlock would, then waits for its process to end
+// (its other threads go on) and reports the exit code Windows keeps for it.
+int run_hang(HWND window, DWORD timeout_ms) {
+    DWORD process_id = 0;
+    const DWORD thread_id = ::GetWindowThreadProcessId(window, &process_id);
+    const UniqueHandle process(
+        ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+    const UniqueHandle thread(::OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread_id));
+    if (!process || !thread) return kExitNotFound;
+    const ULONGLONG suspended_at = ::GetTickCount64();
+    if (::SuspendThread(thread.get()) == static_cast<DWORD>(-1)) return kExitNotFound;
+    const bool ended = ::WaitForSingleObject(process.get(), timeout_ms) == WAIT_OBJECT_0;
+    DWORD exit_code = 0;
+    ::GetExitCodeProcess(process.get(), &exit_code);
+    JsonLine()
+        .add("ended", ended)
+        .add("exit_code", static_cast<std::int64_t>(exit_code))
+        .add("hung_ms", static_cast<std::int64_t>(::GetTickCount64() - suspended_at))
+        .print();
+    if (!ended) ::ResumeThread(thread.get());
+    return ended ? kExitDone : kExitNotFound;
+}
+
 struct MessageArguments {
     HWND window;
     UINT message;
@@ -580,6 +609,11 @@ int run(const std::wstring_view command, const std::vector<std::wstring_view>& a
     if (command == L"children" && args.size() == 1) return run_children(*window);
     if (command == L"click" && args.size() == 1) return run_post(*window, BM_CLICK, 0, 0);
     if (command == L"set-text" && args.size() == 2) return run_set_text(*window, args[1]);
+    if (command == L"hang" && args.size() == 2) {
+        const auto ms = parse_number(args[1]);
+        if (!ms || *ms <= 0) return usage_error(L"hang: a timeout in milliseconds is needed");
+        return run_hang(*window, static_cast<DWORD>(*ms));
+    }
     if (command == L"key" && args.size() == 2) {
         const auto key = parse_key(args[1]);
         if (!key) return usage_error(L"key: not a key");
