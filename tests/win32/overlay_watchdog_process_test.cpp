@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "overlay/awake_clock_win32.h"
 #include "overlay/break_system_win32.h"
 #include "win32/handles.h"
 
@@ -49,6 +50,17 @@ TEST(OverlayWatchdogProcess, EndsAHungBreaksProcessWithExitCodeFour) {
     // A zero-second break: 10 s of grace, one 200 ms poll, and the child's start-up.
     EXPECT_GE(seconds, 10.0);
     EXPECT_LT(seconds, 13.0);
+}
+
+TEST(OverlayAwakeClock, CountsSecondsWhileTheComputerIsAwake) {
+    // Sleep and hibernation cannot be had here; what can be checked is the unit.
+    const double awake_start = awake_seconds();
+    const auto steady_start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const double awake = awake_seconds() - awake_start;
+    const double steady =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - steady_start).count();
+    EXPECT_NEAR(awake, steady, 0.1);
 }
 
 }  // namespace

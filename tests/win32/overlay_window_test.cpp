@@ -9,6 +9,9 @@
 #include <thread>
 
 #include "i18n/language.h"
+#include "overlay/awake_clock_win32.h"
+#include "overlay/break_system_win32.h"
+#include "overlay/input_hooks_win32.h"
 #include "overlay/overlay_screens_win32.h"
 #include "overlay/overlay_window_win32.h"
 #include "overlay/screen_slot.h"
@@ -242,6 +245,153 @@ TEST_F(OverlayWindowTest, QuitMessageEndsTheScreenWithoutSpoilingTheNextOne) {
     EXPECT_EQ(first, CloseReason::Stopped);
     EXPECT_EQ(second, CloseReason::AutoHideOrEnded);
     EXPECT_GE(second_seconds, 1.6) << "the second screen must run its full time";
+}
+
+TEST_F(OverlayWindowTest, WindowDestroyedFromOutsideDoesNotStayOnScreen) {
+    // A WM_DESTROY sent by another program ends the loop but leaves the window itself.
+    BedtimeRun run;
+    auto screen = start_bedtime(run, 0);
+    const HWND window = wait_for_overlay();
+    ASSERT_NE(window, nullptr);
+    ::SendMessageW(window, WM_DESTROY, 0, 0);
+    EXPECT_EQ(screen.get(), CloseReason::Stopped);
+    EXPECT_FALSE(::IsWindow(window));
+}
+
+// Another program's low-level keyboard hook, installed before any break's: it counts the
+// presses of F24 (a key no keyboard has) that reach it.
+class KeyWitness {
+public:
+    KeyWitness() {
+        thread_ = std::thread([this] {
+            MSG message{};
+            ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+            thread_id_ = ::GetCurrentThreadId();
+            const HHOOK hook =
+                ::SetWindowsHookExW(WH_KEYBOARD_LL, count, ::GetModuleHandleW(nullptr), 0);
+            installed_ = hook != nullptr;
+            ready_ = true;
+            while (::GetMessageW(&message, nullptr, 0, 0) > 0) ::DispatchMessageW(&message);
+            if (hook != nullptr) ::UnhookWindowsHookEx(hook);
+        });
+        while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~KeyWitness() {
+        ::PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    bool installed() const { return installed_; }
+    static int presses() { return presses_; }
+
+    // Presses and lets go of F24 as a keyboard would; true once the witness saw it.
+    static bool press_reaches_it() {
+        const int before = presses_;
+        INPUT keys[2]{};
+        keys[0].type = keys[1].type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = VK_F24;
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, keys, sizeof(INPUT));
+        const Clock::time_point sent = Clock::now();
+        while (seconds_since(sent) < 0.5) {
+            if (presses_ > before) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+private:
+    static LRESULT CALLBACK count(int code, WPARAM wparam, LPARAM lparam) noexcept {
+        const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
+        if (code == HC_ACTION && wparam == WM_KEYDOWN && key->vkCode == VK_F24) ++presses_;
+        return ::CallNextHookEx(nullptr, code, wparam, lparam);
+    }
+
+    static inline std::atomic<int> presses_{0};
+    std::thread thread_;
+    std::atomic<DWORD> thread_id_{0};
+    std::atomic<bool> ready_{false};
+    std::atomic<bool> installed_{false};
+};
+
+// The system's hooks, with a count of what is in place and, on request, a refusal.
+class CountingHookApi final : public HookApi {
+public:
+    HHOOK install(int kind, HOOKPROC procedure) override {
+        ++attempts;
+        if (kind == refused_kind) return nullptr;
+        const HHOOK hook = system_hook_api().install(kind, procedure);
+        if (hook != nullptr) ++live;
+        return hook;
+    }
+    void remove(HHOOK hook) override {
+        system_hook_api().remove(hook);
+        --live;
+    }
+    int refused_kind = -1;
+    std::atomic<int> attempts{0};
+    std::atomic<int> live{0};
+};
+
+TEST_F(OverlayWindowTest, BreakHooksSwallowInputUntilTheBreakEnds) {
+    KeyWitness witness;
+    ASSERT_TRUE(witness.installed());
+    ASSERT_TRUE(KeyWitness::press_reaches_it()) << "nothing blocks before the break";
+
+    CountingHookApi hooks;
+    Win32BreakSystem system(hooks);
+    const std::atomic<bool> stop{false};
+    auto screen = std::async(std::launch::async,
+                             [&] { return show_break_screen(2, 0.0, stop, system); });
+    ASSERT_NE(wait_for_overlay(), nullptr);
+    const Clock::time_point shown = Clock::now();
+    while (hooks.live.load() < 2 && seconds_since(shown) < 1.0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(hooks.live.load(), 2) << "keyboard and mouse hooks in place";
+    EXPECT_FALSE(KeyWitness::press_reaches_it()) << "a break swallows the key";
+
+    EXPECT_EQ(screen.get(), CloseReason::AutoHideOrEnded);
+    EXPECT_EQ(hooks.live.load(), 0) << "the hooks go with the break";
+    EXPECT_TRUE(KeyWitness::press_reaches_it()) << "input is back after the break";
+}
+
+TEST_F(OverlayWindowTest, BreakWhoseHooksCannotBeInstalledShowsUnblocked) {
+    KeyWitness witness;
+    ASSERT_TRUE(witness.installed());
+    for (const int refused : {WH_KEYBOARD_LL, WH_MOUSE_LL}) {
+        SCOPED_TRACE(refused);
+        CountingHookApi hooks;
+        hooks.refused_kind = refused;
+        Win32BreakSystem system(hooks);
+        const std::atomic<bool> stop{false};
+        const Clock::time_point start = Clock::now();
+        auto screen = std::async(std::launch::async,
+                                 [&] { return show_break_screen(1, 0.0, stop, system); });
+        ASSERT_NE(wait_for_overlay(), nullptr);
+        EXPECT_TRUE(KeyWitness::press_reaches_it()) << "nothing left half blocked";
+        EXPECT_EQ(screen.get(), CloseReason::AutoHideOrEnded);
+        EXPECT_GE(seconds_since(start), 1.0) << "the break still runs its countdown";
+        EXPECT_EQ(hooks.live.load(), 0);
+        EXPECT_GE(hooks.attempts.load(), 1);
+    }
+}
+
+TEST_F(OverlayWindowTest, GuardRemovesItsHooksByItselfAfterTheGrace) {
+    // Nobody stops this guard, as if the screen's thread hung: its own deadline, 0 s of
+    // break plus the grace, lifts the hooks.
+    CountingHookApi hooks;
+    const double started = awake_seconds();
+    auto guard = InputHookGuard::start(0, hooks);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(hooks.live.load(), 2);
+    while (hooks.live.load() > 0 && awake_seconds() - started < kWatchdogGraceSeconds + 5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const double lifted_after = awake_seconds() - started;
+    EXPECT_EQ(hooks.live.load(), 0);
+    EXPECT_GE(lifted_after, kWatchdogGraceSeconds - 0.1);
+    EXPECT_LT(lifted_after, kWatchdogGraceSeconds + 2.0);
+    guard.reset();  // stopping a guard that already ended is harmless
 }
 
 }  // namespace
