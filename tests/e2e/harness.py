@@ -45,6 +45,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -324,6 +325,14 @@ HELP_KEYS = ("HelpTitle", "HelpNoArguments", "HelpBreak", "HelpBedtime", "HelpCh
 
 def help_lines(code):
     return [formatted(code, key) for key in HELP_KEYS]
+
+
+LANGUAGES = ("en", "de", "es", "fr", "pl", "pt-BR", "pt-PT", "ru", "uk", "zh-CN", "zh-TW")
+
+
+def terminal_columns(text):
+    """Columns a text takes in a console: East Asian wide and fullwidth characters two."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
 
 
 def output_of(lines):

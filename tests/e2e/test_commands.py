@@ -3,6 +3,7 @@ sees them: the report lines, the error lines, the files and registry values left
 
 import json
 import os
+import re
 
 import harness
 from harness import formatted, message, output_of
@@ -116,6 +117,32 @@ class CheckCommandTest(harness.WineTestCase):
         self.assertEqual(lines[9], message("de", "CheckOk"))
         self.assertEqual(lines[3], formatted("de", "CheckStartup",
                                              ("state", message("de", "CheckDisabled"))))
+
+
+    def test_every_language_starts_its_values_in_one_column(self):
+        """Lines 3 to 9 of the report as printed: each value starts where the others do;
+        English keeps its settings file one column early and its blackout windows one
+        column late. Blackout windows are on so that line 7 carries a list."""
+        for code in harness.LANGUAGES:
+            with self.subTest(language=code):
+                self.wine.write_config({"language": code})
+                result = self.wine.run("--check")
+                self.assertEqual(result.exit_code, 0)
+                lines = result.text.splitlines()[2:9]
+                columns = [value_column(line) for line in lines]
+                shared = columns[1]
+                expected = [shared] * 7
+                if code == "en":
+                    expected[0], expected[4] = shared - 1, shared + 1
+                self.assertEqual(columns, expected, "\n".join(lines))
+
+
+def value_column(line):
+    """The terminal column where a report line's value starts: after the first run of two
+    or more blanks, else after the blank that follows the label's colon."""
+    match = re.match(r"^(.*?[:\uff1a])( +)", line) if "  " not in line else \
+        re.match(r"^(.*?)( {2,})", line)
+    return harness.terminal_columns(match.group(1)) + len(match.group(2))
 
 
 class StartupRegistrationTest(harness.WineTestCase):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "i18n/catalogues.h"
 #include "i18n/unicode.h"
@@ -17,8 +18,8 @@ std::map<std::string, int> placeholders(std::string_view text) {
         const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos) break;
         const auto name = text.substr(open + 1, close - open - 1);
-        if (!name.empty() && std::all_of(name.begin(), name.end(),
-                                         [](char c) { return c >= 'a' && c <= 'z'; })) {
+        if (!name.empty() &&
+            std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
             ++found[std::string(name)];
         }
     }
@@ -36,8 +37,7 @@ bool is_wide(char32_t c) {
 }
 
 struct Column {
-    std::size_t value = 0;   // column where the value after the run of spaces starts
-    std::size_t spaces = 0;  // length of that run
+    std::size_t value = 0;  // column where the value after the run of spaces starts
 };
 
 // The first run of two or more spaces after leading spaces and the first word, or the
@@ -52,8 +52,9 @@ std::optional<Column> value_column(std::string_view text) {
             std::size_t run = 0;
             const std::size_t start = column;
             while (pos < text.size() && text[pos] == ' ') ++pos, ++run, ++column;
-            if (run >= 2) return Column{start + run, run};
-            if (!after_colon && (previous == ':' || previous == 0xFF1A)) after_colon = Column{start + 1, 1};
+            if (run >= 2) return Column{start + run};
+            if (!after_colon && (previous == ':' || previous == 0xFF1A))
+                after_colon = Column{start + 1};
             previous = ' ';
             continue;
         }
@@ -109,6 +110,13 @@ TEST_P(EveryCatalogue, ProductNameIsSet) {
     EXPECT_NE(text(0).find_first_not_of(' '), std::string_view::npos);
 }
 
+// Terminal columns of a line.
+std::size_t terminal_columns(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size();) count += is_wide(decode_utf8(text, pos)) ? 2 : 1;
+    return count;
+}
+
 TEST_P(EveryCatalogue, HelpDescriptionsLineUp) {
     std::set<std::size_t> columns;
     for (int key = 122; key <= 127; ++key) {
@@ -120,27 +128,41 @@ TEST_P(EveryCatalogue, HelpDescriptionsLineUp) {
     EXPECT_EQ(columns.size(), 1u);
 }
 
+// A line as wide as the console (120 columns by default) already moves the cursor to the
+// next line, so the line feed after it leaves an empty one.
+TEST_P(EveryCatalogue, HelpLinesFitADefaultConsole) {
+    for (int key = 120; key <= 127; ++key) {
+        std::string line(text(key));
+        if (const auto app = line.find("{app}"); app != std::string::npos)
+            line.replace(app, 5, text(0));
+        EXPECT_LT(terminal_columns(line), 120u) << key << ": " << line;
+    }
+}
+
+// The values of the report start in one column. English keeps its own pattern, which its
+// users know: the settings file one column early and the blackout windows one column late.
 TEST_P(EveryCatalogue, CheckReportValuesLineUp) {
-    std::set<std::size_t> columns;
+    const bool english = GetParam().language == Language::English;
+    std::optional<std::size_t> shared;
     for (int key : {135, 138, 139, 140, 143, 148, 149}) {
         const auto column = value_column(text(key));
         ASSERT_TRUE(column) << key;
-        columns.insert(column->value);
+        if (!shared) shared = column->value;
+        EXPECT_EQ(column->value, *shared) << key;
     }
-    ASSERT_EQ(columns.size(), 1u);
-    const std::size_t shared = *columns.begin();
-    for (int key : {131, 142}) {
+    for (const auto& [key, offset] : {std::pair{131, -1}, std::pair{142, 1}}) {
         const auto column = value_column(text(key));
         ASSERT_TRUE(column) << key;
-        const bool near = column->value + 1 >= shared && column->value <= shared + 1;
-        EXPECT_TRUE(near || column->spaces == 1) << key << " at " << column->value;
+        const auto expected = static_cast<std::ptrdiff_t>(*shared) + (english ? offset : 0);
+        EXPECT_EQ(static_cast<std::ptrdiff_t>(column->value), expected) << key;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, EveryCatalogue,
     testing::Values(CatalogueCase{"en", Language::English, {}},
-                    CatalogueCase{"de", Language::German, {0, 1, 13}},
+                    // "Website" is the word German Windows uses.
+                    CatalogueCase{"de", Language::German, {0, 1, 13, 75}},
                     // "Error" is the Spanish word as well.
                     CatalogueCase{"es", Language::Spanish, {0, 1, 13, 119}},
                     CatalogueCase{"fr", Language::French, {0, 1}},
@@ -157,19 +179,42 @@ TEST(EnglishCatalogue, KeepsTypographyAndColumns) {
     EXPECT_EQ(kEnglishCatalogue[135], "Startup:         {state}");
     EXPECT_EQ(kEnglishCatalogue[138], "Screen:          {w}\u00d7{h}");
     EXPECT_EQ(kEnglishCatalogue[14],
-              "\u201c{app}\u201d is already running. Its icon is in the notification area (next to the clock).");
+              "\u201c{app}\u201d is already running. Its icon is in the notification area (next to "
+              "the clock).");
     EXPECT_EQ(kEnglishCatalogue[17], "Settings\u2026");
-    EXPECT_EQ(kEnglishCatalogue[39], "\u201c{value}\u201d: hours must be 00\u201323, minutes 00\u201359.");
+    EXPECT_EQ(kEnglishCatalogue[39],
+              "\u201c{value}\u201d: hours must be 00\u201323, minutes 00\u201359.");
     EXPECT_EQ(kEnglishCatalogue[59],
               "Parameter break_blackout_windows must be an array of strings like \"16:55-17:30\".");
 }
 
+// "каждые 21 мин" and "кожні 1 хв" are wrong: the word before a count must not depend on
+// the number, as "раз в" and "раз на" do not.
+TEST(SlavicCatalogues, NoWordBeforeACountAgreesWithIt) {
+    const struct {
+        const Catalogue* catalogue;
+        std::vector<std::string_view> words;
+    } cases[] = {
+        {&kRussianCatalogue, {"каждые {", "каждую {", "каждый {", "каждое {"}},
+        {&kUkrainianCatalogue, {"кожні {", "кожну {", "кожен {", "кожне {"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t key = 0; key < kMessageCount; ++key) {
+            for (const auto word : c.words) {
+                EXPECT_EQ((*c.catalogue)[key].find(word), std::string_view::npos)
+                    << key << " " << word;
+            }
+        }
+    }
+}
+
 TEST(PortugueseCatalogues, DifferWhereTheVariantsDiffer) {
     const std::set<int> differing = {
-        4,   5,   6,   11,  12,  14,  16,  17,  19,  21,  22,  23,  24,  25,  26,  28,  29,  35,  44,  49,
-        50,  51,  52,  59,  68,  69,  70,  71,  73,  74,  77,  79,  80,  81,  89,  90,  94,  96,  97,  98,
-        99,  103, 104, 105, 106, 114, 116, 117, 120, 121, 122, 123, 124, 125, 129, 131, 133, 134, 135, 138,
-        143, 147, 148, 150, 153, 154, 156, 157, 158, 160, 161, 162, 163, 164, 165, 168, 169, 170};
+        4,   5,   6,   11,  12,  14,  16,  17,  19,  21,  22,  23,  24,  25,  26,  28,
+        29,  35,  44,  49,  50,  51,  52,  59,  68,  69,  70,  71,  73,  74,  77,  79,
+        80,  81,  89,  90,  94,  96,  97,  98,  99,  103, 104, 105, 106, 114, 116, 117,
+        120, 121, 122, 123, 124, 125, 129, 131, 133, 134, 135, 138, 143, 147, 148, 150,
+        153, 154, 156, 157, 158, 160, 161, 162, 163, 164, 165, 168, 169, 170};
     ASSERT_EQ(differing.size(), 78u);
     for (int key : differing) {
         EXPECT_NE(kPortugueseBrazilCatalogue[key], kPortuguesePortugalCatalogue[key]) << key;
