@@ -15,6 +15,7 @@ if(CMAKE_CROSSCOMPILING)
     # Same manifest as the product (common controls 6 for the link, system DPI awareness)
     # and the same icon, so the windows look and scale as they do in Hushwell.exe.
     add_executable(hushwell_dialog_host WIN32 ${CMAKE_SOURCE_DIR}/tools/dialog_host/dialog_host.cpp
+                                              ${CMAKE_SOURCE_DIR}/tools/dialog_host/text_fit_report.cpp
                                               ${CMAKE_SOURCE_DIR}/resources/hushwell.rc)
     target_link_libraries(hushwell_dialog_host PRIVATE hushwell_win32)
     target_link_options(hushwell_dialog_host PRIVATE -municode -mwindows)

@@ -15,5 +15,6 @@ ensure_packages() {
 }
 
 build_packages="cmake make g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-tools"
-wine_packages="wine wine64 xvfb xdotool imagemagick x11-utils python3"
+# The CJK font gives the Chinese texts real glyphs under Wine (screenshots, fit tests).
+wine_packages="wine wine64 xvfb xdotool imagemagick x11-utils python3 fonts-wqy-microhei"
 dist_packages="nsis"

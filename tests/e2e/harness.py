@@ -210,6 +210,26 @@ def sweep_runs():
         shutil.rmtree(root, ignore_errors=True)
 
 
+# Wine has no Segoe UI or Tahoma here and draws the dialogs and screens in DejaVu Sans,
+# which has no Chinese glyphs. Linking the CJK font to it, as Windows links its CJK fonts
+# to Segoe UI, gives Chinese texts real glyphs and real widths.
+CJK_FONT_FAMILY = "WenQuanYi Micro Hei"
+CJK_FONT_PACKAGE = "fonts-wqy-microhei"
+CJK_FONT_LINK = "wqy-microhei.ttc," + CJK_FONT_FAMILY
+FONT_LINK_KEY = "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink"
+LINKED_FACES = ("DejaVu Sans", "DejaVu Sans Bold")
+
+
+def link_cjk_font(step):
+    listed = subprocess.run(["fc-list", CJK_FONT_FAMILY], capture_output=True, text=True)
+    if CJK_FONT_FAMILY not in listed.stdout:
+        raise RuntimeError("the CJK font is missing: install %s (scripts/test.sh does)"
+                           % CJK_FONT_PACKAGE)
+    for face in LINKED_FACES:
+        step("wine", "reg", "add", FONT_LINK_KEY, "/v", face, "/t", "REG_MULTI_SZ",
+             "/d", CJK_FONT_LINK, "/f")
+
+
 def make_template(target=TEMPLATE_DIR):
     """Builds the template prefix afresh: wineboot without a display, the registry
     settings every test needs, then the server stopped so that the files are complete."""
@@ -237,6 +257,7 @@ def make_template(target=TEMPLATE_DIR):
         with open(registry, "w", newline="\r\n") as f:
             f.write(TEMPLATE_REGISTRY)
         step("wine", "reg", "import", windows_path(registry))
+        link_cjk_font(step)
     stop_wineserver(env)
     remove_server_dir(work)
     os.remove(os.path.join(work, SERVER_DIR_FILE))
@@ -775,6 +796,20 @@ class WineTestCase(unittest.TestCase):
         super().setUp()
         self.wine = WineWorld(self.id(), display=self.display)
         self.addCleanup(self.wine.close)
+
+    def expect_win32_tests_pass(self, gtest_filter):
+        """Runs the Win32 tests of the filter in this test's world (its display, its fonts);
+        returns their output."""
+        program = os.path.join(os.path.dirname(EXE), "hushwell_win32_tests.exe")
+        if not os.path.exists(program):
+            self.skipTest("hushwell_win32_tests.exe is not built")
+        result = self.wine.run_program(program, ["--gtest_filter=" + gtest_filter],
+                                       timeout=120, label="win32-tests")
+        output = result.stdout.decode("utf-8", "replace")
+        self.assertEqual(result.exit_code, 0, output)
+        self.assertIn("[  PASSED  ]", output)
+        self.assertNotIn("SKIPPED", output)
+        return output
 
 
 def main(argv):

@@ -665,16 +665,7 @@ class DialogWindowTestsOnADisplay(harness.WineTestCase):
     run lacks."""
 
     def test_win32_dialog_window_tests_pass(self):
-        program = os.path.join(os.path.dirname(harness.EXE), "hushwell_win32_tests.exe")
-        if not os.path.exists(program):
-            self.skipTest("hushwell_win32_tests.exe is not built")
-        result = self.wine.run_program(program,
-                                       ["--gtest_filter=SettingsWindowSave.*:AboutWindow.*"],
-                                       timeout=120, label="win32-tests")
-        output = result.stdout.decode("utf-8", "replace")
-        self.assertEqual(result.exit_code, 0, output)
-        self.assertIn("[  PASSED  ]", output)
-        self.assertNotIn("SKIPPED", output)
+        self.expect_win32_tests_pass("SettingsWindowSave.*:AboutWindow.*")
 
 
 class LicencesFile(unittest.TestCase):

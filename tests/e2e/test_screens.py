@@ -348,15 +348,7 @@ class OverlayWindowTestsOnADisplay(harness.WineTestCase):
     """The Win32 window tests need a display, which the plain Win32 test run lacks."""
 
     def test_win32_overlay_window_tests_pass(self):
-        program = os.path.join(os.path.dirname(harness.EXE), "hushwell_win32_tests.exe")
-        if not os.path.exists(program):
-            self.skipTest("hushwell_win32_tests.exe is not built")
-        result = self.wine.run_program(program, ["--gtest_filter=OverlayWindowTest.*"],
-                                       timeout=120, label="win32-tests")
-        output = result.stdout.decode("utf-8", "replace")
-        self.assertEqual(result.exit_code, 0, output)
-        self.assertIn("[  PASSED  ]", output)
-        self.assertNotIn("SKIPPED", output)
+        self.expect_win32_tests_pass("OverlayWindowTest.*")
 
 
 if __name__ == "__main__":

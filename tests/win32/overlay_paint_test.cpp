@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "i18n/language.h"
+#include "i18n/messages.h"
 #include "overlay/overlay_paint_win32.h"
 #include "wininput/hotkey_registration.h"
 
@@ -176,8 +179,7 @@ TEST_F(OverlayPaintTest, MeasuringGivesSizesOfTheText) {
 }
 
 TEST_F(OverlayPaintTest, BreakPaintsBackgroundCountdownAndAFullBarAtTheStart) {
-    OverlayRequest& r =
-        break_request(1200, screen_geometry(0, 0, 1920, 1080, 1920, 1080));
+    OverlayRequest& r = break_request(1200, screen_geometry(0, 0, 1920, 1080, 1920, 1080));
     Canvas canvas(1920, 1080);
     paint_screen(r, canvas.dc(), 1920, 1080);
 
@@ -222,8 +224,7 @@ TEST_F(OverlayPaintTest, BarShrinksIntoItsTrackAsTheBreakRuns) {
 
 TEST_F(OverlayPaintTest, ContentIsCentredOnThePrimaryMonitorOnly) {
     // A second monitor of the same size to the left of the primary one.
-    OverlayRequest& r =
-        break_request(1200, screen_geometry(-1920, 0, 3840, 1080, 1920, 1080));
+    OverlayRequest& r = break_request(1200, screen_geometry(-1920, 0, 3840, 1080, 1920, 1080));
     Canvas canvas(3840, 1080);
     paint_screen(r, canvas.dc(), 3840, 1080);
     const auto rows = canvas.rows_of(1920 + 700, 1080, kBreakFillColour);
@@ -258,6 +259,46 @@ TEST_F(OverlayPaintTest, BedtimePaintsTitleAndHintOnItsBackground) {
     EXPECT_GT(title_rows, 40);
     EXPECT_GT(hint_rows, 8);
 }
+
+// Every language's screen texts fit the width the fitting allows, on the smallest common
+// screen and on a full HD one: the title, the countdown and the hint with the widest hotkey
+// the settings window offers. On full HD each keeps its own size; on the small screen a
+// long title may shrink, as designed (French "Il est l’heure de dormir" does under Wine's
+// wider fallback font). Run again by the end-to-end tests, where Chinese has a real font.
+class ScreenTextsFit : public OverlayPaintTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ScreenTextsFit, OnSmallAndFullHdScreens) {
+    const auto language = static_cast<Language>(GetParam());
+    set_current_language(language);
+    for (const auto& [cx, cy] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        const ScreenGeometry geometry = screen_geometry(0, 0, cx, cy, cx, cy);
+        const double room = std::max(0.88 * cx, 100.0);
+        Canvas canvas(10, 10);
+        const auto expect_fits = [&](HFONT font, std::int32_t own_size, const std::string& text) {
+            const TextSize size = measure_text(canvas.dc(), font, text);
+            if (cx == 1920) {
+                EXPECT_EQ(-font_of(font).lfHeight, own_size) << text;
+            }
+            EXPECT_LE(size.width, room) << text << " at " << cx << "x" << cy;
+            EXPECT_LT(size.height, cy / 2) << text;
+        };
+        OverlayRequest& b = break_request(90, geometry);
+        expect_fits(b.small_font.get(), break_title_font(cy).size,
+                    format_message(MessageKey::BreakTitle));
+        expect_fits(b.large_font.get(), break_countdown_font(cy).size, "88:88");
+        OverlayRequest& n = bedtime_request("Ctrl+Shift+F12", geometry);
+        expect_fits(n.large_font.get(), bedtime_title_font(cy).size,
+                    format_message(MessageKey::BedtimeTitle));
+        expect_fits(n.small_font.get(), bedtime_hint_font(cy).size, n.bedtime_screen->hint_text());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextsFit,
+                         testing::Range(0, static_cast<int>(kLanguageCount)), [](const auto& info) {
+                             std::string name(language_code(static_cast<Language>(info.param)));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace hushwell

@@ -8,6 +8,9 @@
 //   hushwell_dialog_host.exe --about    opens the About window at start, with no owner
 //   hushwell_dialog_host.exe --idle     opens nothing; the test posts WM_APP + 5 or + 6
 //
+// WM_APP + 40 with a window handle in wParam writes text-fit.json beside the executable:
+// what each of that window's texts needs against its control (text_fit_report.h).
+//
 // With --shell-log the About window's shell requests are not carried out but appended to
 // shell.log beside the executable, one "verb|target" line each in UTF-8: Wine opens
 // neither a folder window nor a text editor reliably, and the test needs to know exactly
@@ -30,6 +33,7 @@
 #include "i18n/system_language_win32.h"
 #include "main/error_box_win32.h"
 #include "scheduler/scheduler_threads_win32.h"
+#include "text_fit_report.h"
 #include "tray/app_messages.h"
 #include "tray/tray_status.h"
 #include "ui/about_window_win32.h"
@@ -41,11 +45,33 @@ namespace {
 
 constexpr wchar_t kHostWindowClass[] = L"HushwellDialogHost";
 constexpr int kHostExitCode = 7;
+constexpr UINT kWriteTextFitReport = WM_APP + 40;
 
+// Written whole under another name first, so that a test polling for the file never reads
+// half of it.
+void write_text_fit_report(HWND window) {
+    const std::string report = dialog_host::text_fit_report(window);
+    const std::wstring path = win32::to_wide(join_path(exe_folder(), "text-fit.json"));
+    const std::wstring partial = path + L".part";
+    const HANDLE file = ::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    const BOOL wrote =
+        ::WriteFile(file, report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
+    ::CloseHandle(file);
+    if (wrote) ::MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+// The About window runs its own loop, which dispatches to this procedure as well.
 LRESULT CALLBACK host_window_procedure(HWND window, UINT message, WPARAM wparam,
                                        LPARAM lparam) noexcept {
     if (message == WM_CLOSE) {
         ::PostQuitMessage(kHostExitCode);
+        return 0;
+    }
+    if (message == kWriteTextFitReport) {
+        write_text_fit_report(reinterpret_cast<HWND>(wparam));
         return 0;
     }
     return ::DefWindowProcW(window, message, wparam, lparam);

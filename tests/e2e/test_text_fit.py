@@ -1,0 +1,126 @@
+"""Every text of the settings and About windows fits its control, in every language, at 96
+DPI: the host measures each text inside its own process with the control's own font and in
+the control's rectangle as the window reports it (tools/dialog_host/text_fit_report.cpp),
+and the rules below say how much room each kind of control gives its text. Wine's fallback
+font is wider than Segoe UI, so what fits here fits on Windows.
+
+The break and bedtime screens' texts are measured by the Win32 test ScreenTextsFit, run here
+again because only this prefix has a CJK font."""
+
+import json
+import os
+import unittest
+
+import harness
+from harness import poll
+from test_dialogs import DialogHostCase
+
+WM_CLOSE = 0x0010
+WRITE_TEXT_FIT_REPORT = 0x8000 + 40
+REPORT_NAME = "text-fit.json"
+
+BS_TYPE_MASK = 0xF
+GROUP_BOX = 7
+CHECK_BOX_TYPES = (2, 3, 5, 6)  # check boxes and radio buttons, plain and automatic
+# What a control keeps for itself beside its text, in 96-DPI pixels: the gap between a check
+# box's glyph and its text, the margin on each side of a push button's text inside its
+# border, the indent of a group box's caption from each end of its frame, and the padding
+# of a list entry on each side.
+CHECK_GAP = 4
+BUTTON_MARGIN = 6
+GROUP_INDENT = 8
+ITEM_PADDING = 2
+
+
+def misfits(report):
+    """Descriptions of the texts that do not fit, and the number of texts measured."""
+    metrics, controls = report[0], report[1:]
+    found, measured = [], 0
+
+    def check(what, text, need, room):
+        if need[0] > room[0] or need[1] > room[1]:
+            found.append("%s %r needs %dx%d, has %dx%d" % (what, text, need[0], need[1],
+                                                           room[0], room[1]))
+
+    for c in controls:
+        width, height = c["rect"]
+        what = "%s %d" % (c["class"], c["id"])
+        if c["class"] == "ComboBox":
+            item_width, item_height = c["item_rect"]
+            list_width = c["list_client"][0]
+            visible_rows = (c["dropped_rect"][1] - 2) // max(c["item_height"], 1)
+            if len(c["items"]) > visible_rows:
+                list_width -= metrics["scroll_bar"]
+            for item in c["items"]:
+                measured += 1
+                line = item["line"]
+                check(what + " (closed)", item["text"], (line[0] + ITEM_PADDING, line[1]),
+                      (item_width, item_height))
+                check(what + " (open)", item["text"], (line[0] + 2 * ITEM_PADDING, 0),
+                      (list_width, 0))
+            continue
+        if not c["text"]:
+            continue
+        measured += 1
+        if c["class"] in ("Static", "SysLink"):
+            check(what, c["text"], c["wrap"], (width, height))
+        elif c["class"] == "Button":
+            button_type = c["style"] & BS_TYPE_MASK
+            if button_type == GROUP_BOX:
+                room = width - 2 * GROUP_INDENT
+            elif button_type in CHECK_BOX_TYPES:
+                room = width - metrics["check_glyph"] - CHECK_GAP
+            else:
+                room = width - 2 * BUTTON_MARGIN
+            check(what, c["text"], c["line"], (room, height))
+        else:
+            found.append("%s has a text but no rule: %r" % (what, c["text"]))
+    return found, measured
+
+
+class DialogTextsFit(DialogHostCase):
+
+    def measure(self, window_class, *host_args):
+        """Starts the host in the configured language, has it measure the window, ends it."""
+        report_path = os.path.join(self.wine.exe_dir, REPORT_NAME)
+        if os.path.exists(report_path):
+            os.remove(report_path)
+        host = self.start_host(*host_args)
+        window = self.wine.wait_for_window(window_class, timeout=20)["hwnd"]
+        poll(lambda: self.wine.window_info(window)["visible"], message="window shown")
+        self.wine.post_message(self.host_window, WRITE_TEXT_FIT_REPORT, window, 0)
+        poll(lambda: os.path.exists(report_path), message="text fit report")
+        with open(report_path, encoding="utf-8") as f:
+            report = [json.loads(line) for line in f if line.strip()]
+        self.wine.post_message(self.host_window, WM_CLOSE)
+        host.wait()
+        self.assertEqual(report[0]["dpi"], 96)
+        return report
+
+    def expect_every_language_fits(self, window_class, least_texts, *host_args):
+        for code in harness.LANGUAGES:
+            with self.subTest(language=code):
+                self.wine.write_config({"language": code})
+                found, measured = misfits(self.measure(window_class, *host_args))
+                self.assertGreaterEqual(measured, least_texts)
+                self.assertEqual(found, [])
+
+    def test_settings_window(self):
+        # 22 labels, group boxes, check boxes and buttons, then 12 languages and 9 hotkeys.
+        self.expect_every_language_fits("HushwellSettingsWindow", 22 + 12 + 9)
+
+    def test_about_window(self):
+        self.expect_every_language_fits("HushwellAboutWindow", 8, "--about")
+
+
+class ScreenTextsFitWithRealGlyphs(harness.WineTestCase):
+
+    display = None
+
+    def test_win32_screen_text_tests_pass(self):
+        output = self.expect_win32_tests_pass("EveryLanguage/ScreenTextsFit.*")
+        self.assertIn("[  PASSED  ] 11 tests", output)
+
+
+if __name__ == "__main__":
+    unittest.main()
