@@ -9,6 +9,7 @@ again because only this prefix has a CJK font."""
 
 import json
 import os
+import subprocess
 import unittest
 
 import harness
@@ -112,6 +113,49 @@ class DialogTextsFit(DialogHostCase):
     def test_about_window(self):
         self.expect_every_language_fits("HushwellAboutWindow", 8, "--about")
 
+
+
+def dark_pixels(shot, rect, limit=96):
+    """Pixels in the rectangle darker than `limit` in every channel: drawn text."""
+    count = 0
+    for y in range(rect["top"], rect["bottom"], 2):
+        for x in range(rect["left"], rect["right"], 2):
+            if max(shot.pixel(x, y)) < limit:
+                count += 1
+    return count
+
+
+class DialogScreenshots(DialogHostCase):
+    """Both windows in English, German, Russian and traditional Chinese: for a person to
+    look at (real glyphs, nothing cut) and for the README, whose pictures are these files
+    when HUSHWELL_SCREENSHOT_DIR names a folder."""
+
+    def test_screenshots(self):
+        folder = os.environ.get("HUSHWELL_SCREENSHOT_DIR")
+        for code in ("en", "de", "ru", "zh-TW"):
+            for window_class, args, name in (("HushwellSettingsWindow", (), "settings-window"),
+                                             ("HushwellAboutWindow", ("--about",), "about-window")):
+                with self.subTest(language=code, window=name):
+                    self.wine.write_config({"language": code})
+                    host = self.start_host(*args)
+                    hwnd = self.wine.wait_for_window(window_class, timeout=20)["hwnd"]
+                    rect = self.wine.window_info(hwnd)["rect"]
+                    shots = []
+
+                    def drawn():
+                        shots[:] = [self.wine.screenshot("%s-%s" % (name, code))]
+                        return dark_pixels(shots[0], rect) > 200
+
+                    poll(drawn, timeout=15, message="window drawn")
+                    if folder:
+                        os.makedirs(folder, exist_ok=True)
+                        suffix = "" if code == "en" else "-" + code.lower()
+                        target = os.path.join(folder, "%s%s.png" % (name, suffix))
+                        subprocess.run(["convert", shots[0].path, "-crop", "%dx%d+%d+%d" % (
+                            rect["right"] - rect["left"], rect["bottom"] - rect["top"],
+                            rect["left"], rect["top"]), "+repage", target], check=True)
+                    self.wine.post_message(self.host_window, WM_CLOSE)
+                    host.wait()
 
 class ScreenTextsFitWithRealGlyphs(harness.WineTestCase):
 
