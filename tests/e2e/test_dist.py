@@ -12,6 +12,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zipfile
 
@@ -518,6 +519,29 @@ def committed_tree():
     result = subprocess.run(["git", "-C", harness.SOURCE_DIR, "rev-parse", "--verify", "HEAD"],
                             capture_output=True, text=True)
     return result.stdout.strip() if result.returncode == 0 else None
+
+
+class ReleaseEpochTest(unittest.TestCase):
+    """The time every packed file carries comes from the version's release date, so that
+    a commit of nothing but the filled manifests builds the same bytes."""
+
+    def test_epoch_is_midnight_of_the_release_date(self):
+        settings = {"release_dates": {"1.2.3": "2027-02-28"}}
+        self.assertEqual(package.release_epoch("1.2.3", settings), 1803772800)
+        env = dict(os.environ)
+        env.pop("SOURCE_DATE_EPOCH", None)
+        result = subprocess.run([sys.executable, os.path.join(harness.SOURCE_DIR, "packaging",
+                                                              "package.py"), "--print-epoch"],
+                                env=env, capture_output=True, text=True, check=True)
+        release_date = package.load_release_settings()["release_dates"][VERSION]
+        self.assertEqual(time.strftime("%Y-%m-%d", time.gmtime(int(result.stdout))),
+                         release_date)
+
+    def test_version_without_a_release_date_is_refused(self):
+        for settings in ({}, {"release_dates": {"1.2.3": "28.02.2027"}}):
+            with self.subTest(settings=settings):
+                with self.assertRaises(package.PackagingError):
+                    package.release_epoch("1.2.3", settings)
 
 
 @unittest.skipUnless(os.environ.get("HUSHWELL_DIST_REPRODUCIBLE") == "1",
