@@ -175,6 +175,7 @@ constinit const Catalogue kPortuguesePortugalCatalogue = {
     /* 168 PortableCopied */ "Definições copiadas de {path}",
     /* 169 PortableEnabled */ "Modo portátil ativado. Ficheiro de definições: {path}",
     /* 170 PortableDone */ "Concluído: a pasta do programa pode agora ser movida para outra unidade ou outro PC.",
+    /* 171 ConfigTooLarge */ "O ficheiro tem mais de 1 MiB, demasiado grande para um ficheiro de definições.",
 };
 
 }  // namespace hushwell
