@@ -181,8 +181,12 @@ TEST_F(ClockTimeTest, ReleaseTimeIsTheLatestEndOfTheOverlappingOccurrences) {
          at(24, 15)},
         {"SpanReachingIntoTodaysOccurrence", windows({"23:30-00:15"}), at(23, 29),
          at(23, 31), at(24, 15)},
-        // Tomorrow's occurrence of 00:10-00:30 would overlap, but it is never considered.
-        {"TomorrowIsNotConsidered", windows({"00:10-00:30"}), at(23, 50), at(24, 20),
+        // A span that crosses midnight runs into tomorrow's occurrences too.
+        {"TomorrowsOccurrence", windows({"00:10-00:30"}), at(23, 50), at(24, 20), at(24, 30)},
+        {"TomorrowFromMidnight", windows({"00:00-06:00"}), at(23, 59), at(24, 0, 30), at(30, 0)},
+        {"TomorrowsOccurrenceRunsIntoTheDayAfter", windows({"00:05-00:01"}), at(23, 58, 30),
+         at(24, 8, 30), at(48, 1)},
+        {"EndsAsTomorrowsOccurrenceStarts", windows({"00:05-01:00"}), at(23, 58), at(24, 5),
          std::nullopt},
         {"WholeDayMinusOneMinute", windows({"00:00-23:59"}), at(23, 58), at(23, 59), at(23, 59)},
     };
