@@ -1,22 +1,38 @@
 #include "i18n/messages.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "i18n/unicode.h"
 
 namespace hushwell {
 
-std::string fill_template(std::string_view text, std::initializer_list<TemplateArgument> arguments) {
-    std::string result(text);
-    for (const auto& [name, value] : arguments) {
-        std::string placeholder;
-        placeholder.reserve(name.size() + 2);
-        placeholder.append(1, '{').append(name).append(1, '}');
-        std::size_t pos = result.find(placeholder);
-        while (pos != std::string::npos) {
-            result.replace(pos, placeholder.size(), value);
-            pos = result.find(placeholder, pos + value.size());
+std::string fill_template(std::string_view text, std::span<const TemplateArgument> arguments) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('{', pos);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto argument = std::find_if(arguments.begin(), arguments.end(),
+                                           [name](const TemplateArgument& a) { return a.first == name; });
+        if (argument == arguments.end()) {
+            // Not a placeholder here; a later "{" may still start one ("{{app}").
+            result.append(text.substr(pos, open + 1 - pos));
+            pos = open + 1;
+            continue;
         }
+        result.append(text.substr(pos, open - pos)).append(argument->second);
+        pos = close + 1;
     }
+    result.append(text.substr(std::min(pos, text.size())));
     return result;
+}
+
+std::string fill_template(std::string_view text, std::initializer_list<TemplateArgument> arguments) {
+    return fill_template(text, std::span<const TemplateArgument>(arguments.begin(), arguments.size()));
 }
 
 std::string quoted_excerpt(std::string_view value) {
@@ -39,10 +55,11 @@ std::string_view message_text(MessageKey key) { return message_text(current_lang
 
 std::string format_message(Language language, MessageKey key,
                            std::initializer_list<TemplateArgument> arguments) {
-    // {app} first, so that a value which happens to contain "{app}" stays as given.
-    const std::string text = fill_template(message_text(language, key),
-                                           {{"app", message_text(language, MessageKey::AppName)}});
-    return fill_template(text, arguments);
+    std::vector<TemplateArgument> all;
+    all.reserve(arguments.size() + 1);
+    all.emplace_back("app", message_text(language, MessageKey::AppName));
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return fill_template(message_text(language, key), all);
 }
 
 std::string format_message(MessageKey key, std::initializer_list<TemplateArgument> arguments) {

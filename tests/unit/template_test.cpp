@@ -13,11 +13,8 @@ struct FillCase {
 };
 
 std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& args) {
-    // fill_template takes an initializer list; apply the pairs one at a time, which is the
-    // same thing by definition of the ordering rule.
-    std::string result(text);
-    for (const auto& [name, value] : args) result = fill_template(result, {{name, value}});
-    return result;
+    std::vector<TemplateArgument> arguments(args.begin(), args.end());
+    return fill_template(text, arguments);
 }
 
 class FillTemplate : public testing::TestWithParam<FillCase> {};
@@ -35,10 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"NoPlaceholders", "Done.", {{"app", "x"}}, "Done."},
         FillCase{"MissingArgumentStays", "Unknown argument: {arg}", {}, "Unknown argument: {arg}"},
         FillCase{"Repeated", "{a}-{a}", {{"a", "x"}}, "x-x"},
-        FillCase{"LaterSeesEarlier", "Settings file:  {path} ({kind})",
-                 {{"path", "C:\\{kind}"}, {"kind", "user"}}, "Settings file:  C:\\user (user)"},
-        FillCase{"EarlierDoesNotSeeLater", "Settings file:  {path} ({kind})",
-                 {{"kind", "user"}, {"path", "C:\\{kind}"}}, "Settings file:  C:\\{kind} (user)"},
+        // A folder named "a{kind}" is printed as it is, whatever the order of the values.
+        FillCase{"PathHoldingAPlaceholderFirst", "Settings file:  {path} ({kind})",
+                 {{"path", "C:\\a{kind}"}, {"kind", "user"}}, "Settings file:  C:\\a{kind} (user)"},
+        FillCase{"PathHoldingAPlaceholderLast", "Settings file:  {path} ({kind})",
+                 {{"kind", "user"}, {"path", "C:\\a{kind}"}}, "Settings file:  C:\\a{kind} (user)"},
+        FillCase{"ValueHoldingItsOwnPlaceholder", "{a}{b}", {{"a", "{b}"}, {"b", "{a}"}}, "{b}{a}"},
+        FillCase{"FirstValueOfANameCounts", "{a}", {{"a", "1"}, {"a", "2"}}, "1"},
+        FillCase{"BraceBeforeAPlaceholder", "{{a} {x{a}}", {{"a", "1"}}, "{1 {x1}"},
+        FillCase{"UnclosedAtTheEnd", "{a} {a", {{"a", "1"}}, "1 {a"},
         FillCase{"ValueNotRescanned", "{a}", {{"a", "{a}{a}"}}, "{a}{a}"},
         FillCase{"BracesInValue", "[{v}]", {{"v", "{ } {{"}}, "[{ } {{]"},
         FillCase{"EmptyValue", "a{v}b", {{"v", ""}}, "ab"},
@@ -47,17 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"LoneBraces", "{ app } {", {{"app", "x"}}, "{ app } {"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FillTemplate, ArgumentsApplyInListOrder) {
-    EXPECT_EQ(fill_template("{path} ({kind})", {{"path", "{kind}"}, {"kind", "k"}}), "k (k)");
-    EXPECT_EQ(fill_template("{path} ({kind})", {{"kind", "k"}, {"path", "{kind}"}}), "{kind} (k)");
-}
-
 TEST(FormatMessage, FillsAppFromTheSameCatalogue) {
     EXPECT_EQ(format_message(Language::English, MessageKey::TooltipBreakInProgress),
               "Hushwell: break in progress");
-    // A value that contains "{app}" is inserted as given.
+    // A value that contains "{app}" or another placeholder is inserted as given.
     EXPECT_EQ(format_message(Language::English, MessageKey::CliUnknownArgument, {{"arg", "{app}"}}),
               "Unknown argument: {app}");
+    EXPECT_EQ(format_message(Language::English, MessageKey::CheckSettingsFile,
+                             {{"path", "C:\\a{kind}\\config.json"}, {"kind", "user"}}),
+              "Settings file:  C:\\a{kind}\\config.json (user)");
 }
 
 }  // namespace
