@@ -180,8 +180,9 @@ enum class MessageKey : std::uint8_t {
     PortableEnabled = 169,
     PortableDone = 170,
     ConfigTooLarge = 171,
+    CheckKindProgramFolder = 172,
 };
 
-inline constexpr std::size_t kMessageCount = 172;
+inline constexpr std::size_t kMessageCount = 173;
 
 }  // namespace hushwell

@@ -92,12 +92,13 @@ class CheckCommandTest(harness.WineTestCase):
 
     def test_program_folder_file_is_the_fallback_and_portable_mode_uses_it(self):
         self.wine.write_config({"break_interval_minutes": 30}, folder=self.wine.exe_dir)
-        lines = self.wine.run("--check").text.splitlines()
-        # The report names the settings path, which has no file, and shows the fallback's values.
-        self.assertEqual(lines[2], formatted("en", "CheckSettingsFile",
-                                             ("path", self.user_settings_path()),
-                                             ("kind", message("en", "CheckKindDefaults"))))
-        self.assertEqual(lines[5], "Breaks:          every 30 min, 90 s long, 10 s fade-in")
+        result = self.wine.run("--check")
+        # The report names the file its values came from, and says why that one.
+        self.assertEqual(result.stdout.split(b"\n")[2], (
+            "Settings file:  %s\\config.json (program folder; user file not created yet)"
+            % harness.windows_path(self.wine.exe_dir)).encode("utf-8"))
+        self.assertEqual(result.text.splitlines()[5],
+                         "Breaks:          every 30 min, 90 s long, 10 s fade-in")
 
         with open(os.path.join(self.wine.exe_dir, "portable.txt"), "wb") as f:
             f.write(b"portable\r\n")
