@@ -3,6 +3,7 @@ sees them: the report lines, the error lines, the files and registry values left
 
 import json
 import os
+import re
 
 import harness
 from harness import formatted, message, output_of
@@ -177,6 +178,20 @@ class MakePortableTest(harness.WineTestCase):
         again = self.wine.run("--make-portable")
         self.assertEqual(again.stdout, output_of(self.done_lines()))
         self.assertEqual(self.wine.read_config(folder=self.wine.exe_dir), original)
+
+    def test_a_folder_named_like_the_marker_fails_and_changes_nothing(self):
+        os.mkdir(self.marker())
+        self.wine.write_config(b'{"break_interval_minutes": 30}')
+        result = self.wine.run("--make-portable")
+        self.assertEqual(result.exit_code, 1)
+        # The description of error 183 is the system's own (Wine: "File already exists.").
+        self.assertRegex(result.stdout.decode("utf-8"), r"^%s\S[^\n]* \(os error 183\)\n$" % re.escape(
+            "Error: Could not create %s\\portable.txt: " % harness.windows_path(self.wine.exe_dir)))
+        self.assertTrue(os.path.isdir(self.marker()))
+        self.assertIsNone(self.wine.read_config(folder=self.wine.exe_dir))
+        # Still not portable, as --check says.
+        self.assertTrue(self.wine.run("--check").text.splitlines()[2].endswith(
+            "(%s)" % message("en", "CheckKindUser")))
 
     def test_marker_that_cannot_be_created_fails_with_its_message(self):
         # A dangling link: its attributes cannot be read, and creating through it fails,
