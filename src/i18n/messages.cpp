@@ -35,15 +35,38 @@ std::string fill_template(std::string_view text, std::initializer_list<TemplateA
     return fill_template(text, std::span<const TemplateArgument>(arguments.begin(), arguments.size()));
 }
 
+namespace {
+
+// Characters that would act on a terminal or a message box instead of being shown: the C0
+// and C1 controls (DEL too) and the bidirectional marks, embeddings, overrides and isolates.
+bool shown_as_escape(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void append_escape(std::string& out, char32_t c) {
+    // Written the way config.json itself writes a control character.
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.append("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kHex[(c >> shift) & 0xF]);
+}
+
+}  // namespace
+
 std::string quoted_excerpt(std::string_view value) {
     constexpr std::size_t kMaxCharacters = 64;
+    std::string excerpt;
     std::size_t pos = 0;
     for (std::size_t count = 0; count < kMaxCharacters && pos < value.size(); ++count) {
-        decode_utf8(value, pos);
+        const std::size_t start = pos;
+        const char32_t c = decode_utf8(value, pos);
+        if (shown_as_escape(c)) {
+            append_escape(excerpt, c);
+        } else {
+            excerpt.append(value.substr(start, pos - start));
+        }
     }
-    if (pos >= value.size()) return std::string(value);
-    std::string excerpt(value.substr(0, pos));
-    excerpt.append("\u2026");
+    if (pos < value.size()) excerpt.append("\u2026");
     return excerpt;
 }
 

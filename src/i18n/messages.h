@@ -25,7 +25,9 @@ std::string_view message_text(MessageKey key);
 std::string_view message_text(Language language, MessageKey key);
 
 // A value quoted inside a message, cut to its first 64 characters with "…" after them, so
-// that a huge faulty setting still gives a message a person can read.
+// that a huge faulty setting still gives a message a person can read. Control characters
+// and bidirectional controls are shown as \u escapes (\u001b, \u202e): raw, they would
+// recolour a terminal or reverse the rest of a line.
 std::string quoted_excerpt(std::string_view value);
 
 // message_text(key) with {app} filled by the product name of the same catalogue, then

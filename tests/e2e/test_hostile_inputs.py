@@ -168,6 +168,11 @@ class HostileTrayStartTest(harness.WineTestCase):
             with self.subTest(file=name):
                 self.assert_one_box_then_exit(content, expected)
 
+    def test_controls_in_a_value_are_shown_as_escapes_in_the_box(self):
+        self.assert_one_box_then_exit(
+            b'{"language": "\\u202e\\u001b[2Jen"}',
+            formatted("en", "LanguageUnknown", ("value", "\\u202e\\u001b[2Jen")))
+
     def test_a_sparse_terabyte_stops_tray_mode_with_one_box(self):
         path = make_sparse(self.wine.settings_dir)
         self.one_box_then_exit(too_large())

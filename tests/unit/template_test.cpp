@@ -79,6 +79,31 @@ TEST(QuotedExcerpt, KeepsShortValuesAndCutsLongOnesAtACharacter) {
     EXPECT_EQ(quoted_excerpt(wide), expected + "\u2026");
 }
 
+TEST(QuotedExcerpt, ControlsAndBidiControlsAreShownAsEscapes) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string value;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"\0Q"s, "\\u0000Q"},
+        {"\x1b[31mred\x1b[0m", "\\u001b[31mred\\u001b[0m"},
+        {"a\tb\nc\x7f", "a\\u0009b\\u000ac\\u007f"},
+        {"\u0085\u009f\u00a0", "\\u0085\\u009f\u00a0"},  // C1 controls; no-break space stays
+        {"\u200e\u200f\u202a\u202e", "\\u200e\\u200f\\u202a\\u202e"},
+        {"\u2066\u2069\u2065\u206a", "\\u2066\\u2069\u2065\u206a"},
+        {"Z\u00fcrich \u201c\U0001F600 \\u0041", "Z\u00fcrich \u201c\U0001F600 \\u0041"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quoted_excerpt(c.value), c.shown) << c.shown;
+    // The cut counts the characters of the value, not of its escapes.
+    EXPECT_EQ(quoted_excerpt(std::string(70, '\x01')),
+              [] {
+                  std::string s;
+                  for (int i = 0; i < 64; ++i) s += "\\u0001";
+                  return s + "\u2026";
+              }());
+}
+
 TEST(QuotedExcerpt, HugeFaultyLanguageGivesAReadableMessage) {
     const std::string huge(1'000'000, 'q');
     const std::string text = format_message(Language::English, MessageKey::LanguageUnknown,
