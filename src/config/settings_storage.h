@@ -28,7 +28,8 @@ struct SettingsFileSystem {
     std::function<bool(const std::string& path)> is_file;
     // The whole file, or nothing when it holds more than `max_bytes`; a file reported larger
     // than that is not read at all.
-    std::function<Result<std::optional<std::string>>(const std::string& path, std::size_t max_bytes)>
+    std::function<Result<std::optional<std::string>>(const std::string& path,
+                                                     std::size_t max_bytes)>
         read_file;
     // Creates the folder and every missing parent; an existing folder is fine.
     std::function<Status(const std::string& folder)> create_folders;

@@ -75,7 +75,9 @@ Result<std::optional<std::string>> read_file(const std::string& path, std::size_
     std::string bytes;
     LARGE_INTEGER size{};
     if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) {
-        if (static_cast<std::uint64_t>(size.QuadPart) > max_bytes) return std::optional<std::string>();
+        if (static_cast<std::uint64_t>(size.QuadPart) > max_bytes) {
+            return std::optional<std::string>();
+        }
         bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     }
     // The size can change while reading (or be unknown): the limit holds for what is read.
@@ -161,7 +163,7 @@ void delete_file(const std::string& path) { ::DeleteFileW(to_wide(path).c_str())
 
 const settings_storage::SettingsFileSystem& windows_settings_file_system() {
     static const settings_storage::SettingsFileSystem system{
-        executable_path, environment,  process_id, is_file,      read_file,  create_folders,
+        executable_path, environment,  process_id, is_file,         read_file,   create_folders,
         write_file,      replace_file, move_file,  read_only_error, delete_file,
     };
     return system;

@@ -16,8 +16,9 @@ std::string fill_template(std::string_view text, std::span<const TemplateArgumen
         const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
         if (close == std::string_view::npos) break;
         const std::string_view name = text.substr(open + 1, close - open - 1);
-        const auto argument = std::find_if(arguments.begin(), arguments.end(),
-                                           [name](const TemplateArgument& a) { return a.first == name; });
+        const auto argument =
+            std::find_if(arguments.begin(), arguments.end(),
+                         [name](const TemplateArgument& a) { return a.first == name; });
         if (argument == arguments.end()) {
             // Not a placeholder here; a later "{" may still start one ("{{app}").
             result.append(text.substr(pos, open + 1 - pos));
@@ -31,8 +32,10 @@ std::string fill_template(std::string_view text, std::span<const TemplateArgumen
     return result;
 }
 
-std::string fill_template(std::string_view text, std::initializer_list<TemplateArgument> arguments) {
-    return fill_template(text, std::span<const TemplateArgument>(arguments.begin(), arguments.size()));
+std::string fill_template(std::string_view text,
+                          std::initializer_list<TemplateArgument> arguments) {
+    return fill_template(text,
+                         std::span<const TemplateArgument>(arguments.begin(), arguments.size()));
 }
 
 namespace {

@@ -72,7 +72,7 @@ int run_check(const CheckPlatform& platform) {
 
     const bool portable = platform.is_portable();
     std::string path = platform.settings_path();
-    MessageKey kind = portable ? MessageKey::CheckKindPortable
+    MessageKey kind = portable       ? MessageKey::CheckKindPortable
                       : file_existed ? MessageKey::CheckKindUser
                                      : MessageKey::CheckKindDefaults;
     // Name the file the values came from, not the one that is not there yet.

@@ -50,7 +50,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         const auto arguments = hushwell::program_arguments(
             std::u16string_view(reinterpret_cast<const char16_t*>(line)));
         command_mode = !arguments.texts.empty();
-        exit_code = command_mode ? hushwell::run_command_mode(arguments) : hushwell::run_tray_mode();
+        exit_code =
+            command_mode ? hushwell::run_command_mode(arguments) : hushwell::run_tray_mode();
     } catch (const std::bad_alloc&) {
         report_out_of_memory(command_mode);
         exit_code = 1;

@@ -58,7 +58,8 @@ CloseReason show_screen(ScheduleState& state, const SchedulerEnvironment& env, b
 
 // When one more showing, `reshow_minutes` from now, still starts before the until hour: the
 // end of the occurrence it belongs to; otherwise nothing.
-std::optional<LocalSeconds> repeat_until(const Settings& settings, const SchedulerEnvironment& env) {
+std::optional<LocalSeconds> repeat_until(const Settings& settings,
+                                         const SchedulerEnvironment& env) {
     if (!settings.bedtime_enabled || settings.bedtime_reshow_minutes == 0) return std::nullopt;
     const LocalSeconds now = local_seconds_now(env);
     const BedtimeOccurrence occurrence =

@@ -83,7 +83,8 @@ public:
                              std::size_t max_bytes) -> Result<std::optional<std::string>> {
             log.push_back("read " + path);
             if (read_errors.count(path)) return Error{read_errors[path]};
-            if (const auto size = sizes.find(path); size != sizes.end() && size->second > max_bytes) {
+            if (const auto size = sizes.find(path);
+                size != sizes.end() && size->second > max_bytes) {
                 return std::optional<std::string>();
             }
             const std::string& bytes = files.at(path);
@@ -226,9 +227,9 @@ TEST_F(SettingsStorageTest, SaveWritesTheTemporaryFileAndMovesItIntoPlace) {
     ASSERT_TRUE(settings_storage::save_settings(fake.system(), s));
     EXPECT_EQ(fake.files[user_file], settings_file_text(s).value());
     EXPECT_FALSE(fake.files.count(temporary));
-    EXPECT_EQ(fake.log, (std::vector<std::string>{"folders C:\\Local\\Hushwell", "write " + temporary,
-                                                  "move " + temporary + " " + user_file,
-                                                  "delete " + unsaved}));
+    EXPECT_EQ(fake.log, (std::vector<std::string>{
+                            "folders C:\\Local\\Hushwell", "write " + temporary,
+                            "move " + temporary + " " + user_file, "delete " + unsaved}));
 }
 
 TEST_F(SettingsStorageTest, AnInvalidRecordTouchesNothing) {
@@ -280,7 +281,9 @@ TEST_F(SettingsStorageTest, AReadOnlySettingsFileIsLeftAsItIs) {
     // still not moved aside.
     fake.read_only.clear();
     fake.move_errors = {denied};
-    fake.before_move = [&](const std::string&, const std::string&) { fake.read_only.insert(user_file); };
+    fake.before_move = [&](const std::string&, const std::string&) {
+        fake.read_only.insert(user_file);
+    };
     EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
               "Could not save config.json: " + denied);
     EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{user_file, "protected"}}));
@@ -295,8 +298,8 @@ TEST_F(SettingsStorageTest, WhenBothMovesFailTheOldFileIsBackAndTheNewOneKept) {
     fake.move_errors = {denied, "", in_use, ""};
     EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
               "Could not save config.json: " + in_use);
-    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{user_file, "old"},
-                                                              {unsaved, new_text}}));
+    EXPECT_EQ(fake.files,
+              (std::map<std::string, std::string>{{user_file, "old"}, {unsaved, new_text}}));
 }
 
 TEST_F(SettingsStorageTest, TheRestoreNeverOverwritesANewerFileOfAnotherProcess) {
@@ -330,14 +333,14 @@ TEST_F(SettingsStorageTest, FailedSavesKeepOneUnsavedFileUntilASaveSucceeds) {
         EXPECT_FALSE(settings_storage::save_settings(fake.system(), s));
     }
     // The newest unsaved text, and nothing else.
-    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{
-                              {unsaved, settings_file_text(s).value()}}));
+    EXPECT_EQ(fake.files,
+              (std::map<std::string, std::string>{{unsaved, settings_file_text(s).value()}}));
 
     // A temporary file that cannot be kept under that name is not left either.
     fake.move_errors = {denied, denied, denied};
     EXPECT_FALSE(settings_storage::save_settings(fake.system(), default_settings()));
-    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{
-                              {unsaved, settings_file_text(s).value()}}));
+    EXPECT_EQ(fake.files,
+              (std::map<std::string, std::string>{{unsaved, settings_file_text(s).value()}}));
 
     fake.folders.erase(user_file);
     ASSERT_TRUE(settings_storage::save_settings(fake.system(), default_settings()));

@@ -38,7 +38,8 @@ protected:
             return success();
         };
         platform.name_taken_error = [] {
-            return std::string("Cannot create a file when that file already exists. (os error 183)");
+            return std::string(
+                "Cannot create a file when that file already exists. (os error 183)");
         };
         return run_make_portable(platform);
     }

@@ -27,16 +27,22 @@ TEST_P(FillTemplate, Fills) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillTemplate,
     testing::Values(
-        FillCase{"Status", "{app}: {parts}", {{"app", "Hushwell"}, {"parts", "break in 5 min"}},
+        FillCase{"Status",
+                 "{app}: {parts}",
+                 {{"app", "Hushwell"}, {"parts", "break in 5 min"}},
                  "Hushwell: break in 5 min"},
         FillCase{"NoPlaceholders", "Done.", {{"app", "x"}}, "Done."},
         FillCase{"MissingArgumentStays", "Unknown argument: {arg}", {}, "Unknown argument: {arg}"},
         FillCase{"Repeated", "{a}-{a}", {{"a", "x"}}, "x-x"},
         // A folder named "a{kind}" is printed as it is, whatever the order of the values.
-        FillCase{"PathHoldingAPlaceholderFirst", "Settings file:  {path} ({kind})",
-                 {{"path", "C:\\a{kind}"}, {"kind", "user"}}, "Settings file:  C:\\a{kind} (user)"},
-        FillCase{"PathHoldingAPlaceholderLast", "Settings file:  {path} ({kind})",
-                 {{"kind", "user"}, {"path", "C:\\a{kind}"}}, "Settings file:  C:\\a{kind} (user)"},
+        FillCase{"PathHoldingAPlaceholderFirst",
+                 "Settings file:  {path} ({kind})",
+                 {{"path", "C:\\a{kind}"}, {"kind", "user"}},
+                 "Settings file:  C:\\a{kind} (user)"},
+        FillCase{"PathHoldingAPlaceholderLast",
+                 "Settings file:  {path} ({kind})",
+                 {{"kind", "user"}, {"path", "C:\\a{kind}"}},
+                 "Settings file:  C:\\a{kind} (user)"},
         FillCase{"ValueHoldingItsOwnPlaceholder", "{a}{b}", {{"a", "{b}"}, {"b", "{a}"}}, "{b}{a}"},
         FillCase{"FirstValueOfANameCounts", "{a}", {{"a", "1"}, {"a", "2"}}, "1"},
         FillCase{"BraceBeforeAPlaceholder", "{{a} {x{a}}", {{"a", "1"}}, "{1 {x1}"},
@@ -96,12 +102,11 @@ TEST(QuotedExcerpt, ControlsAndBidiControlsAreShownAsEscapes) {
     };
     for (const Case& c : cases) EXPECT_EQ(quoted_excerpt(c.value), c.shown) << c.shown;
     // The cut counts the characters of the value, not of its escapes.
-    EXPECT_EQ(quoted_excerpt(std::string(70, '\x01')),
-              [] {
-                  std::string s;
-                  for (int i = 0; i < 64; ++i) s += "\\u0001";
-                  return s + "\u2026";
-              }());
+    EXPECT_EQ(quoted_excerpt(std::string(70, '\x01')), [] {
+        std::string s;
+        for (int i = 0; i < 64; ++i) s += "\\u0001";
+        return s + "\u2026";
+    }());
 }
 
 TEST(QuotedExcerpt, HugeFaultyLanguageGivesAReadableMessage) {

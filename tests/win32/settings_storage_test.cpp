@@ -133,7 +133,8 @@ TEST_F(SettingsStorageWin32, ReadFileReturnsTheExactBytes) {
     EXPECT_EQ(system_.read_file(in("big.json"), bytes.size() - 1).value(), std::nullopt);
     write(in("empty.json"), "");
     EXPECT_EQ(system_.read_file(in("empty.json"), 0).value(), "");
-    EXPECT_EQ(system_.read_file(in("missing.json"), 10).error(), os_error_text(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(system_.read_file(in("missing.json"), 10).error(),
+              os_error_text(ERROR_FILE_NOT_FOUND));
 }
 
 TEST_F(SettingsStorageWin32, AHugeSparseFileIsRefusedWithoutReadingIt) {
@@ -153,7 +154,8 @@ TEST_F(SettingsStorageWin32, AHugeSparseFileIsRefusedWithoutReadingIt) {
         ASSERT_TRUE(::SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
         ASSERT_TRUE(::SetEndOfFile(file.get()));
     }
-    EXPECT_EQ(system_.read_file(huge, settings_storage::kMaxSettingsFileBytes).value(), std::nullopt);
+    EXPECT_EQ(system_.read_file(huge, settings_storage::kMaxSettingsFileBytes).value(),
+              std::nullopt);
 }
 
 TEST_F(SettingsStorageWin32, ReadFileReportsAFileLockedAgainstReading) {
@@ -288,11 +290,12 @@ TEST_F(SettingsStorageWin32, AReadOnlySettingsFileStaysAsItIs) {
     ASSERT_TRUE(::SetFileAttributesW(to_wide(user_file()).c_str(), FILE_ATTRIBUTE_READONLY));
     const Status saved = settings_storage::save_settings(system_, default_settings());
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error(), format_message(MessageKey::SaveFailed,
-                                            {{"e", os_error_text(ERROR_ACCESS_DENIED)}}));
+    EXPECT_EQ(saved.error(),
+              format_message(MessageKey::SaveFailed, {{"e", os_error_text(ERROR_ACCESS_DENIED)}}));
     EXPECT_EQ(contents(user_file()), "protected");
     EXPECT_TRUE(system_.read_only_error(user_file()));
-    EXPECT_EQ(names_in(join_path(*local_app_data_, "Hushwell")), std::vector<std::string>{"config.json"});
+    EXPECT_EQ(names_in(join_path(*local_app_data_, "Hushwell")),
+              std::vector<std::string>{"config.json"});
 }
 
 TEST_F(SettingsStorageWin32, LoadReportsALockedSettingsFile) {
