@@ -6,6 +6,11 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 # Static runtime: the exe runs on a bare Windows without MinGW DLLs beside it.
 add_link_options(-static -static-libgcc -static-libstdc++
                  -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va -Wl,--no-insert-timestamp)
+# Hardening that costs no runtime DLL: the stack protector and the checked string functions
+# come from the static libssp, and --tsaware marks the exe as aware of Remote Desktop
+# sessions, so that Windows does not patch its INI-file and system-folder lookups there.
+add_compile_options(-fstack-protector-strong -D_FORTIFY_SOURCE=2)
+add_link_options(-fstack-protector-strong -Wl,--tsaware)
 # With no link time in the PE header and no build paths in the code, the same sources give
 # the same bytes wherever and whenever they are built.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
@@ -74,6 +79,12 @@ if(win32_test_sources)
     target_link_libraries(hushwell_win32_tests PRIVATE hushwell_win32 ${hushwell_gtest})
     hushwell_warnings(hushwell_win32_tests)
     hushwell_wine_test(win32_tests hushwell_win32_tests)
+    # A DLL planted beside the test program, as one could be beside Hushwell.exe in a
+    # download folder.
+    add_library(hushwell_planted SHARED tests/win32/planted/planted.c)
+    set_target_properties(hushwell_planted PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY
+                          ${CMAKE_BINARY_DIR})
+    add_dependencies(hushwell_win32_tests hushwell_planted)
 endif()
 
 # A program of the settings storage tests, outside the test globs.

@@ -12,6 +12,9 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+; A file that cannot be written fails the setup: skipping it, NSIS's default, would keep the
+; old program and still report success to a package manager.
+AllowSkipFiles off
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
@@ -21,6 +24,7 @@ SetCompressor /SOLID lzma
 
 !define APP_NAME "Hushwell"
 !define APP_EXE "Hushwell.exe"
+!define LICENSE_FILE "LICENSE.txt"
 !define LICENSES_FILE "THIRD_PARTY_LICENSES.txt"
 !define UNINSTALLER "Uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
@@ -37,6 +41,14 @@ SetCompressor /SOLID lzma
 ; How long a running copy gets to quit: 100 checks, 100 ms apart.
 !define EXIT_CHECKS 100
 !define EXIT_CHECK_MS 100
+; How long another copy (a test screen, a --check) gets to let go of the exe: 50 checks.
+!define EXE_CHECKS 50
+!define EXE_IN_USE_TEXT "$INSTDIR\${APP_EXE} is in use by another ${APP_NAME} window and \
+cannot be replaced.$\r$\n$\r$\nClose every ${APP_NAME} window, then click Retry."
+; For the token queries of the restart.
+!define PROCESS_QUERY_LIMITED_INFORMATION 0x1000
+!define TOKEN_QUERY 0x0008
+!define TOKEN_ELEVATION_CLASS 20
 !define STILL_RUNNING_TEXT "${APP_NAME} is still running and could not be closed.$\r$\n$\r$\n\
 Quit it from its icon in the notification area, then click Retry."
 
@@ -56,7 +68,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "FileDescription" "${APP_NAME} ${VERSION} Setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "${APP_NAME}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "${APP_NAME} authors"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) The ${APP_NAME} authors"
 VIAddVersionKey /LANG=1033 "OriginalFilename" "${APP_NAME}-${VERSION}-setup.exe"
 
 !define MUI_ICON "${ICON}"
@@ -70,16 +82,22 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${APP_NAME}-${VERSION}-setup.exe"
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${APP_EXE}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${APP_NAME} now"
+!define MUI_FINISHPAGE_RUN_FUNCTION start_program_as_user
 
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW finish_page_show
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
 Var StartupValue
+; Set when a running tray copy was asked to exit: the setup starts it again at the end.
+Var TrayWasRunning
+; "1" when that copy ran elevated, "0" when not, "" when its token could not be read.
+Var TrayWasElevated
 
 ; Asks a running copy to quit and waits until its mutex and window are gone, so that its
 ; exe can be replaced or deleted. Declared twice, once for the uninstaller.
@@ -100,6 +118,9 @@ retry:
         ${If} $0 <> 0
         ${AndIf} $0 <> $3
             DetailPrint "Asking the running ${APP_NAME} to exit"
+!if "${un}" == ""
+            Call remember_running_copy
+!endif
             System::Call 'user32::PostMessageW(p r0, i ${WM_CLOSE}, p 0, p 0)'
             StrCpy $3 $0
         ${EndIf}
@@ -126,12 +147,159 @@ FunctionEnd
 !insertmacro CLOSE_RUNNING_COPY ""
 !insertmacro CLOSE_RUNNING_COPY "un."
 
+; ---- Upgrading a running program -------------------------------------------------------
+; The tray copy is closed before its exe is replaced and started again afterwards; other
+; copies (test screens, --check) keep the exe open, and the setup waits for them, then
+; fails rather than leave the old program behind.
+
+; $R1: a process id. Out: $R2 = "1" elevated, "0" not elevated, "" unknown.
+Function process_elevation
+    Push $R3
+    Push $R4
+    Push $R5
+    Push $R6
+    StrCpy $R2 ""
+    System::Call 'kernel32::OpenProcess(i ${PROCESS_QUERY_LIMITED_INFORMATION}, i 0, i R1) p .R3'
+    ${If} $R3 P<> 0
+        System::Call 'advapi32::OpenProcessToken(p R3, i ${TOKEN_QUERY}, *p .R4) i .R5'
+        ${If} $R5 <> 0
+            System::Call 'advapi32::GetTokenInformation(p R4, i ${TOKEN_ELEVATION_CLASS}, \
+                *i .R6, i 4, *i .R5) i .R5'
+            ${If} $R5 <> 0
+                ${If} $R6 <> 0
+                    StrCpy $R2 1
+                ${Else}
+                    StrCpy $R2 0
+                ${EndIf}
+            ${EndIf}
+            System::Call 'kernel32::CloseHandle(p R4)'
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p R3)'
+    ${EndIf}
+    Pop $R6
+    Pop $R5
+    Pop $R4
+    Pop $R3
+FunctionEnd
+
+; $0: the tray window about to be closed.
+Function remember_running_copy
+    Push $R1
+    Push $R2
+    StrCpy $TrayWasRunning 1
+    System::Call 'user32::GetWindowThreadProcessId(p r0, *i .R1)'
+    Call process_elevation
+    StrCpy $TrayWasElevated $R2
+    Pop $R2
+    Pop $R1
+FunctionEnd
+
+; Out: $R3 = the elevation of the desktop shell's process, as process_elevation gives it.
+Function shell_elevation
+    Push $R1
+    Push $R2
+    StrCpy $R3 ""
+    System::Call 'user32::GetShellWindow() p .R2'
+    ${If} $R2 P<> 0
+        StrCpy $R1 0
+        System::Call 'user32::GetWindowThreadProcessId(p R2, *i .R1)'
+        ${If} $R1 <> 0
+            Call process_elevation
+            StrCpy $R3 $R2
+        ${EndIf}
+    ${EndIf}
+    Pop $R2
+    Pop $R1
+FunctionEnd
+
+; Starts the installed program with the rights the user's own start gives it, never more.
+; The setup asks for no elevation, but it may have been started elevated (from an elevated
+; prompt or package manager), and a child inherits that token. The user's level is the
+; closed copy's, else the desktop shell's: elevated too (no UAC; under Wine every process
+; is), the program starts directly; not elevated, the start goes through the shell, which
+; runs as the user: a new explorer.exe hands the program to the running shell and ends.
+; When that level is unknown, or the shell does not run as the user, nothing is started;
+; start with Windows or the user starts it.
+Function start_program_as_user
+    Push $R1
+    Push $R2
+    Push $R3
+    System::Call 'kernel32::GetCurrentProcessId() i .R1'
+    Call process_elevation
+    ${If} $R2 == 0
+        Exec '"$INSTDIR\${APP_EXE}"'
+    ${Else}
+        Call shell_elevation
+        StrCpy $R2 $TrayWasElevated
+        ${If} $R2 == ""
+            StrCpy $R2 $R3
+        ${EndIf}
+        ${If} $R2 == 1
+            Exec '"$INSTDIR\${APP_EXE}"'
+        ${ElseIf} $R2 == 0
+        ${AndIf} $R3 == 0
+            Exec '"$WINDIR\explorer.exe" "$INSTDIR\${APP_EXE}"'
+        ${Else}
+            DetailPrint "${APP_NAME} was not started: this setup runs elevated."
+        ${EndIf}
+    ${EndIf}
+    Pop $R3
+    Pop $R2
+    Pop $R1
+FunctionEnd
+
+; Waits until no other process holds the installed exe, so that File can replace it.
+Function wait_for_exe
+    Push $R0
+    Push $R1
+    ${If} ${FileExists} "$INSTDIR\${APP_EXE}"
+    retry:
+        StrCpy $R0 0
+        ${Do}
+            ClearErrors
+            ; Opening for writing changes nothing, and fails while any process runs it.
+            FileOpen $R1 "$INSTDIR\${APP_EXE}" a
+            ${IfNot} ${Errors}
+                FileClose $R1
+                ${Break}
+            ${EndIf}
+            IntOp $R0 $R0 + 1
+            ${If} $R0 >= ${EXE_CHECKS}
+                MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${EXE_IN_USE_TEXT}" \
+                    /SD IDCANCEL IDRETRY retry
+                Abort "$INSTDIR\${APP_EXE} is in use."
+            ${EndIf}
+            Sleep ${EXIT_CHECK_MS}
+        ${Loop}
+    ${EndIf}
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
+Function finish_page_show
+    ; Already started again: a second start would only open its settings window.
+    ${If} $TrayWasRunning == 1
+        SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
+        ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+    ${EndIf}
+FunctionEnd
+
+Function .onInstFailed
+    ; The old program is still in place: give the user back the copy that was closed.
+    ${If} $TrayWasRunning == 1
+        Call start_program_as_user
+    ${EndIf}
+FunctionEnd
+; ---- End of upgrading a running program ------------------------------------------------
+
 Section "!${APP_NAME}" SecProgram
     SectionIn RO
     SetShellVarContext current
     Call close_running_copy
+    Call wait_for_exe
     SetOutPath "$INSTDIR"
     File "${STAGE_DIR}/${APP_EXE}"
+    File "${STAGE_DIR}/${LICENSE_FILE}"
 !if /FileExists "${STAGE_DIR}/${LICENSES_FILE}"
     File "${STAGE_DIR}/${LICENSES_FILE}"
 !endif
@@ -164,6 +332,12 @@ Section "-StartupOff"
         ${If} $0 == '"$INSTDIR\${APP_EXE}"'
             DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
         ${EndIf}
+    ${EndIf}
+SectionEnd
+
+Section "-RestartRunningCopy"
+    ${If} $TrayWasRunning == 1
+        Call start_program_as_user
     ${EndIf}
 SectionEnd
 
@@ -201,6 +375,7 @@ Section "Uninstall"
     ${EndIf}
     Delete "${SHORTCUT}"
     Delete "$INSTDIR\${APP_EXE}"
+    Delete "$INSTDIR\${LICENSE_FILE}"
     Delete "$INSTDIR\${LICENSES_FILE}"
     Delete "$INSTDIR\${UNINSTALLER}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

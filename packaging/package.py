@@ -1,21 +1,26 @@
 #!/usr/bin/env python3
 """Packs a built Hushwell.exe into the release files:
 
-- Hushwell-<version>-win64.zip: Hushwell.exe, README.txt and THIRD_PARTY_LICENSES.txt;
+- Hushwell-<version>-win64.zip: Hushwell.exe, README.txt, LICENSE.txt (the project's own
+  licence) and THIRD_PARTY_LICENSES.txt;
 - Hushwell-<version>-setup.exe: the per-user installer, made with makensis;
 - SHA256SUMS for both;
 - with --manifests DIR: the winget and Scoop manifests, filled with the version, the
   download addresses and the hashes (scripts/dist.sh passes packaging/ itself).
 
 Both archives depend only on their inputs and on --epoch (default SOURCE_DATE_EPOCH, else
-the time of the last commit): fixed file order, every time set to the epoch, no extra
-fields and no host attributes, so that two builds of one commit give the same bytes.
+midnight UTC of the version's release date in release.json): fixed file order, every time
+set to the epoch, no extra fields and no host attributes, so that two builds of one commit
+give the same bytes. The epoch comes from the sources, not from git: committing the filled
+manifests must not change what the commit builds.
 
     package.py --exe build/dist/Hushwell.exe --out dist [--licenses FILE] [--epoch N]
                [--manifests DIR] [--no-installer]
+    package.py --print-epoch      the epoch of this version, for the build
 """
 
 import argparse
+import calendar
 import hashlib
 import json
 import os
@@ -32,6 +37,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(HERE)
 NSIS_SCRIPT = os.path.join(HERE, "hushwell.nsi")
 README = os.path.join(HERE, "README.txt")
+LICENSE = os.path.join(SOURCE_DIR, "LICENSE")
 ICON = os.path.join(SOURCE_DIR, "resources", "hushwell.ico")
 RELEASE_SETTINGS = os.path.join(HERE, "release.json")
 TEMPLATES = {
@@ -53,6 +59,7 @@ WIZARD_ICON_TOP = 56
 WIZARD_BACKGROUND = (255, 255, 255)
 
 EXE_NAME = "Hushwell.exe"
+LICENSE_NAME = "LICENSE.txt"
 LICENSES_NAME = "THIRD_PARTY_LICENSES.txt"
 README_NAME = "README.txt"
 # The earliest time a zip entry can hold (MS-DOS dates start in 1980).
@@ -75,18 +82,28 @@ def project_version(source_dir=SOURCE_DIR):
     return match.group(1)
 
 
-def default_epoch(source_dir=SOURCE_DIR):
-    """SOURCE_DATE_EPOCH when set, else the commit time of HEAD."""
+def release_epoch(version, settings):
+    """Midnight UTC of the version's release date in release.json."""
+    date = settings.get("release_dates", {}).get(version)
+    if not date:
+        raise PackagingError("release.json gives no release date for version %s "
+                             "(release_dates)" % version)
+    try:
+        day = time.strptime(date, "%Y-%m-%d")
+    except ValueError:
+        raise PackagingError("release.json: release date %r of %s is not YYYY-MM-DD"
+                             % (date, version))
+    return calendar.timegm(day)
+
+
+def default_epoch(version, settings=None):
+    """SOURCE_DATE_EPOCH when set, else the version's release date."""
     value = os.environ.get("SOURCE_DATE_EPOCH")
     if value:
         if not value.isdigit():
             raise PackagingError("SOURCE_DATE_EPOCH is not a number of seconds: %r" % value)
         return int(value)
-    result = subprocess.run(["git", "-C", source_dir, "log", "-1", "--format=%ct"],
-                            capture_output=True, text=True)
-    if result.returncode != 0 or not result.stdout.strip().isdigit():
-        raise PackagingError("set SOURCE_DATE_EPOCH: no git commit time to take")
-    return int(result.stdout.strip())
+    return release_epoch(version, settings or load_release_settings())
 
 
 def release_names(version):
@@ -124,6 +141,8 @@ def stage_files(stage_dir, exe, licenses, version, epoch):
         add(EXE_NAME, f.read())
     with open(README, "rb") as f:
         add(README_NAME, windows_text(f.read().replace(b"@VERSION@", version.encode())))
+    with open(LICENSE, "rb") as f:
+        add(LICENSE_NAME, windows_text(f.read()))
     if licenses:
         with open(licenses, "rb") as f:
             add(LICENSES_NAME, windows_text(f.read()))
@@ -252,7 +271,7 @@ def package(exe, out_dir, licenses=None, epoch=None, version=None, manifests_dir
             installer=True):
     """Writes the release files into out_dir; returns {"zip": path, "setup": path, ...}."""
     version = version or project_version()
-    epoch = default_epoch() if epoch is None else epoch
+    epoch = default_epoch(version) if epoch is None else epoch
     names = release_names(version)
     os.makedirs(out_dir, exist_ok=True)
     files = {}
@@ -280,15 +299,22 @@ def package(exe, out_dir, licenses=None, epoch=None, version=None, manifests_dir
 
 def main(argv):
     parser = argparse.ArgumentParser(description="Packs Hushwell.exe into the release files.")
-    parser.add_argument("--exe", required=True, help="the built Hushwell.exe")
-    parser.add_argument("--out", required=True, help="folder for the zip and the installer")
+    parser.add_argument("--exe", help="the built Hushwell.exe")
+    parser.add_argument("--out", help="folder for the zip and the installer")
     parser.add_argument("--licenses", help="THIRD_PARTY_LICENSES.txt to ship")
     parser.add_argument("--epoch", type=int, help="time of every packed file (seconds)")
     parser.add_argument("--version", help="default: the project version in CMakeLists.txt")
     parser.add_argument("--manifests", help="folder to write the filled manifests into")
     parser.add_argument("--no-installer", action="store_true", help="the zip only")
+    parser.add_argument("--print-epoch", action="store_true",
+                        help="print the epoch of this version and end")
     args = parser.parse_args(argv[1:])
+    if not args.print_epoch and not (args.exe and args.out):
+        parser.error("--exe and --out are required")
     try:
+        if args.print_epoch:
+            print(default_epoch(args.version or project_version()))
+            return 0
         files = package(args.exe, args.out, licenses=args.licenses, epoch=args.epoch,
                         version=args.version, manifests_dir=args.manifests,
                         installer=not args.no_installer)

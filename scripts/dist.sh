@@ -2,9 +2,11 @@
 # Makes a release: builds Hushwell.exe with the mingw preset in build/dist, then writes
 # dist/Hushwell-<version>-win64.zip, dist/Hushwell-<version>-setup.exe and dist/SHA256SUMS,
 # and fills the winget and Scoop manifests under packaging/ with the version and hashes.
-# Two runs on the same commit give the same bytes; every file carries the commit's time
-# (or SOURCE_DATE_EPOCH when it is set). HUSHWELL_DIST_BUILD_DIR and HUSHWELL_DIST_DIR move
-# the build and the output elsewhere.
+# Two runs on the same commit give the same bytes; every file carries midnight UTC of the
+# version's release date in packaging/release.json (or SOURCE_DATE_EPOCH when it is set),
+# never a commit time, so that committing the filled manifests does not change what the
+# commit builds. HUSHWELL_DIST_BUILD_DIR and HUSHWELL_DIST_DIR move the build and the
+# output elsewhere.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/packages.sh"
@@ -14,13 +16,7 @@ build_dir="${HUSHWELL_DIST_BUILD_DIR:-$root/build/dist}"
 out_dir="${HUSHWELL_DIST_DIR:-$root/dist}"
 cd "$root"
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || true)
-    if [ -z "$SOURCE_DATE_EPOCH" ]; then
-        echo "Not a git checkout: set SOURCE_DATE_EPOCH to the release's time." >&2
-        exit 1
-    fi
-fi
+SOURCE_DATE_EPOCH=$(python3 "$root/packaging/package.py" --print-epoch)
 export SOURCE_DATE_EPOCH
 # The filled manifests are this script's own output and do not count.
 if [ -n "$(git status --porcelain -- . ':!packaging/winget/manifests' \

@@ -104,6 +104,11 @@ std::optional<LocalSeconds> blackout_release_time(LocalSeconds span_start, Local
                  crosses_midnight ? today_midnight + kSecondsPerDay + end : today_midnight + end);
         consider(yesterday_midnight + start,
                  crosses_midnight ? today_midnight + end : yesterday_midnight + end);
+        // A break that starts shortly before midnight reaches into tomorrow's windows.
+        const LocalSeconds tomorrow_midnight = today_midnight + kSecondsPerDay;
+        consider(tomorrow_midnight + start, crosses_midnight
+                                                ? tomorrow_midnight + kSecondsPerDay + end
+                                                : tomorrow_midnight + end);
     }
     return best_end;
 }

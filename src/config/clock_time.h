@@ -49,7 +49,7 @@ Result<BlackoutWindow> parse_blackout_window(std::string_view text);
 // "16:55-17:30", "23:30-00:15".
 std::string format_blackout_window(const BlackoutWindow& window);
 
-// The latest end among today's and yesterday's occurrences of `windows` that overlap
+// The latest end among yesterday's, today's and tomorrow's occurrences of `windows` that overlap
 // [span_start, span_end), or nothing when none does. `today_midnight` is 00:00:00 of the
 // local date on which the span starts.
 std::optional<LocalSeconds> blackout_release_time(LocalSeconds span_start, LocalSeconds span_end,

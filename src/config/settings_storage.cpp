@@ -9,12 +9,32 @@ namespace hushwell::settings_storage {
 namespace {
 
 Result<Settings> read_settings_file(const SettingsFileSystem& system, const std::string& path) {
-    const Result<std::string> bytes = system.read_file(path);
+    const Result<std::optional<std::string>> bytes = system.read_file(path, kMaxSettingsFileBytes);
     if (!bytes) return Error{format_message(MessageKey::ConfigReadFailed, {{"e", bytes.error()}})};
-    return read_settings_text(*bytes);
+    if (!*bytes) {
+        return Error{format_message(MessageKey::ConfigReadFailed,
+                                    {{"e", message_text(MessageKey::ConfigTooLarge)}})};
+    }
+    return read_settings_text(**bytes);
+}
+
+// The new text is kept under one fixed name, so that failing saves (one at every tray start
+// while a folder is in config.json's place) do not pile up files named by process ids.
+void keep_unsaved(const SettingsFileSystem& system, const std::string& temporary,
+                  const std::string& path) {
+    if (!system.replace_file(temporary, unsaved_settings_path(path))) system.delete_file(temporary);
+}
+
+Status saved(const SettingsFileSystem& system, const std::string& path) {
+    system.delete_file(unsaved_settings_path(path));
+    return success();
 }
 
 }  // namespace
+
+std::string unsaved_settings_path(std::string_view settings_path) {
+    return std::string(settings_path).append(".unsaved");
+}
 
 std::string exe_folder(const SettingsFileSystem& system) {
     return program_folder_for(system.executable_path());
@@ -45,6 +65,11 @@ Status save_settings(const SettingsFileSystem& system, const Settings& settings)
     if (Status valid = validate_settings(settings); !valid) return valid;
 
     const std::string path = settings_path(system);
+    // The user protected the file: saving over it, or moving it aside (which would leave an
+    // aside copy that cannot be deleted), would get past that protection. Nothing changes.
+    if (const auto protected_file = system.read_only_error(path)) {
+        return Error{format_message(MessageKey::SaveFailed, {{"e", *protected_file}})};
+    }
     const std::string folder = settings_folder_of(path);
     if (Status created = system.create_folders(folder); !created) {
         return Error{format_message(MessageKey::SettingsFolderFailed,
@@ -59,20 +84,30 @@ Status save_settings(const SettingsFileSystem& system, const Settings& settings)
         return Error{format_message(MessageKey::TempFileFailed, {{"e", written.error()}})};
     }
 
-    if (system.replace_file(temporary, path)) return success();
+    const Status first_move = system.replace_file(temporary, path);
+    if (first_move) return saved(system, path);
+
+    const bool old_file_there = system.is_file(path);
+    // Made read-only since the check above.
+    if (old_file_there && system.read_only_error(path)) {
+        system.delete_file(temporary);
+        return Error{format_message(MessageKey::SaveFailed, {{"e", first_move.error()}})};
+    }
     // Some systems refuse to replace a file in place; getting the old file out of the way
     // and moving again gets past that. The old file is moved aside rather than deleted, so
-    // that it can be put back when the second move fails as well; the temporary file is
-    // then kept too, so that neither the old nor the new settings are lost.
+    // that it can be put back when the second move fails as well.
     const std::string aside = path + "." + std::to_string(system.process_id()) + ".old";
     // Only a file is moved aside: a folder in its place stays where the user put it.
-    const bool moved_aside = system.is_file(path) && system.replace_file(path, aside).ok();
+    const bool moved_aside = old_file_there && system.replace_file(path, aside).ok();
     if (Status moved = system.replace_file(temporary, path); !moved) {
-        if (moved_aside) (void)system.replace_file(aside, path);
+        // Put back only into an empty place: another copy of the program may have saved a
+        // newer file meanwhile, which wins; the old one then stays aside.
+        if (moved_aside) (void)system.move_file(aside, path);
+        keep_unsaved(system, temporary, path);
         return Error{format_message(MessageKey::SaveFailed, {{"e", moved.error()}})};
     }
     if (moved_aside) system.delete_file(aside);
-    return success();
+    return saved(system, path);
 }
 
 }  // namespace hushwell::settings_storage

@@ -3,6 +3,7 @@
 // interface so that every rule and every failure path can be tested without Windows.
 // settings_storage_win32.h supplies the real system.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,7 +26,11 @@ struct SettingsFileSystem {
     std::function<std::uint32_t()> process_id;
     // True for an existing entry that is not a folder; unreadable attributes give false.
     std::function<bool(const std::string& path)> is_file;
-    std::function<Result<std::string>(const std::string& path)> read_file;
+    // The whole file, or nothing when it holds more than `max_bytes`; a file reported larger
+    // than that is not read at all.
+    std::function<Result<std::optional<std::string>>(const std::string& path,
+                                                     std::size_t max_bytes)>
+        read_file;
     // Creates the folder and every missing parent; an existing folder is fine.
     std::function<Status(const std::string& folder)> create_folders;
     // Creates or empties the file, writes the bytes and flushes them to disk. When writing
@@ -33,9 +38,18 @@ struct SettingsFileSystem {
     std::function<Status(const std::string& path, std::string_view bytes)> write_file;
     // Moves `from` onto `to`, replacing an existing file.
     std::function<Status(const std::string& from, const std::string& to)> replace_file;
+    // Moves `from` to `to` only when nothing is at `to`.
+    std::function<Status(const std::string& from, const std::string& to)> move_file;
+    // For an existing file with the read-only attribute, the error that replacing it gives
+    // (Windows refuses to; Wine would replace it anyway); nothing for any other path.
+    std::function<std::optional<std::string>(const std::string& path)> read_only_error;
     // Errors are ignored by every caller.
     std::function<void(const std::string& path)> delete_file;
 };
+
+// The largest settings file that is read. A sensible one holds a few kilobytes; without a
+// limit, a file of hundreds of gigabytes (a sparse one is enough) would be read into memory.
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 // The folder of the executable, "." when unknown.
 std::string exe_folder(const SettingsFileSystem& system);
@@ -48,8 +62,14 @@ std::string settings_path(const SettingsFileSystem& system);
 // settings file is reported, never skipped. Writes nothing.
 Result<Settings> load_settings(const SettingsFileSystem& system);
 
+// "<settings path>.unsaved": the text of the last save that could not be put in place, kept
+// so that the settings are not lost; one file however often saving fails, removed by the
+// next save that succeeds.
+std::string unsaved_settings_path(std::string_view settings_path);
+
 // Validates, then writes a temporary file beside config.json and moves it into place, so
-// that config.json is always either the old or the new complete text.
+// that config.json is always either the old or the new complete text. A read-only
+// config.json is left as it is and the save fails.
 Status save_settings(const SettingsFileSystem& system, const Settings& settings);
 
 }  // namespace hushwell::settings_storage

@@ -65,7 +65,7 @@ bool is_file(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-Result<std::string> read_file(const std::string& path) {
+Result<std::optional<std::string>> read_file(const std::string& path, std::size_t max_bytes) {
     // Sharing everything, deleting included, so that a save running in another process at
     // the same moment can still move its new file over this one.
     win32::UniqueFile file(::CreateFileW(to_wide(path).c_str(), GENERIC_READ,
@@ -75,14 +75,19 @@ Result<std::string> read_file(const std::string& path) {
     std::string bytes;
     LARGE_INTEGER size{};
     if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) {
+        if (static_cast<std::uint64_t>(size.QuadPart) > max_bytes) {
+            return std::optional<std::string>();
+        }
         bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     }
+    // The size can change while reading (or be unknown): the limit holds for what is read.
     std::vector<char> chunk(kChunkSize);
     while (true) {
         DWORD read = 0;
         if (!::ReadFile(file.get(), chunk.data(), kChunkSize, &read, nullptr)) return last_error();
-        if (read == 0) return bytes;
+        if (read == 0) return std::optional<std::string>(std::move(bytes));
         bytes.append(chunk.data(), read);
+        if (bytes.size() > max_bytes) return std::optional<std::string>();
     }
 }
 
@@ -137,14 +142,29 @@ Status replace_file(const std::string& from, const std::string& to) {
     return last_error();
 }
 
+Status move_file(const std::string& from, const std::string& to) {
+    if (::MoveFileExW(to_wide(from).c_str(), to_wide(to).c_str(), 0)) return success();
+    return last_error();
+}
+
+std::optional<std::string> read_only_error(const std::string& path) {
+    const DWORD attributes = attributes_of(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+        return std::nullopt;
+    }
+    // What MoveFileExW reports on Windows when asked to replace a read-only file.
+    return os_error_text(ERROR_ACCESS_DENIED);
+}
+
 void delete_file(const std::string& path) { ::DeleteFileW(to_wide(path).c_str()); }
 
 }  // namespace
 
 const settings_storage::SettingsFileSystem& windows_settings_file_system() {
     static const settings_storage::SettingsFileSystem system{
-        executable_path, environment, process_id,   is_file,    read_file,
-        create_folders,  write_file,  replace_file, delete_file,
+        executable_path, environment,  process_id, is_file,         read_file,   create_folders,
+        write_file,      replace_file, move_file,  read_only_error, delete_file,
     };
     return system;
 }

@@ -175,6 +175,8 @@ constinit const Catalogue kGermanCatalogue = {
     /* 168 PortableCopied */ "Einstellungen aus {path} kopiert",
     /* 169 PortableEnabled */ "Portabler Modus aktiviert. Einstellungsdatei: {path}",
     /* 170 PortableDone */ "Fertig: Der Programmordner kann jetzt auf ein anderes Laufwerk oder einen anderen PC verschoben werden.",
+    /* 171 ConfigTooLarge */ "Die Datei ist größer als 1 MiB – viel zu groß für eine Einstellungsdatei.",
+    /* 172 CheckKindProgramFolder */ "Programmordner; Benutzerdatei noch nicht erstellt",
 };
 
 }  // namespace hushwell

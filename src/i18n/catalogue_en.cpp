@@ -175,6 +175,8 @@ constinit const Catalogue kEnglishCatalogue = {
     /* 168 PortableCopied */ "Settings copied from {path}",
     /* 169 PortableEnabled */ "Portable mode enabled. Settings file: {path}",
     /* 170 PortableDone */ "Done: the program folder can now be moved to another drive or PC.",
+    /* 171 ConfigTooLarge */ "The file is larger than 1 MiB, far too large for a settings file.",
+    /* 172 CheckKindProgramFolder */ "program folder; user file not created yet",
 };
 
 }  // namespace hushwell

@@ -175,6 +175,8 @@ constinit const Catalogue kSpanishCatalogue = {
     /* 168 PortableCopied */ "Configuración copiada desde {path}",
     /* 169 PortableEnabled */ "Modo portátil activado. Archivo de configuración: {path}",
     /* 170 PortableDone */ "Listo: ahora la carpeta del programa se puede mover a otra unidad u otro equipo.",
+    /* 171 ConfigTooLarge */ "El archivo ocupa más de 1 MiB, demasiado para un archivo de configuración.",
+    /* 172 CheckKindProgramFolder */ "carpeta del programa; el archivo de usuario aún no se ha creado",
 };
 
 }  // namespace hushwell

@@ -175,6 +175,8 @@ constinit const Catalogue kFrenchCatalogue = {
     /* 168 PortableCopied */ "Paramètres copiés depuis {path}",
     /* 169 PortableEnabled */ "Mode portable activé. Fichier de paramètres : {path}",
     /* 170 PortableDone */ "Terminé : le dossier du programme peut maintenant être déplacé vers un autre lecteur ou un autre PC.",
+    /* 171 ConfigTooLarge */ "Le fichier dépasse 1 Mio, bien trop pour un fichier de paramètres.",
+    /* 172 CheckKindProgramFolder */ "dossier du programme ; fichier utilisateur pas encore créé",
 };
 
 }  // namespace hushwell

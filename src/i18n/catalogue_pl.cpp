@@ -175,6 +175,8 @@ constinit const Catalogue kPolishCatalogue = {
     /* 168 PortableCopied */ "Skopiowano ustawienia z {path}",
     /* 169 PortableEnabled */ "Włączono tryb przenośny. Plik ustawień: {path}",
     /* 170 PortableDone */ "Gotowe: folder programu można teraz przenieść na inny dysk lub komputer.",
+    /* 171 ConfigTooLarge */ "Plik jest większy niż 1 MiB – o wiele za duży jak na plik ustawień.",
+    /* 172 CheckKindProgramFolder */ "folder programu; plik użytkownika nie został jeszcze utworzony",
 };
 
 }  // namespace hushwell

@@ -175,6 +175,8 @@ constinit const Catalogue kPortugueseBrazilCatalogue = {
     /* 168 PortableCopied */ "Configurações copiadas de {path}",
     /* 169 PortableEnabled */ "Modo portátil ativado. Arquivo de configurações: {path}",
     /* 170 PortableDone */ "Concluído: agora você pode mover a pasta do programa para outra unidade ou outro PC.",
+    /* 171 ConfigTooLarge */ "O arquivo tem mais de 1 MiB, grande demais para um arquivo de configurações.",
+    /* 172 CheckKindProgramFolder */ "pasta do programa; arquivo do usuário ainda não criado",
 };
 
 }  // namespace hushwell

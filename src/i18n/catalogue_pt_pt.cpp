@@ -175,6 +175,8 @@ constinit const Catalogue kPortuguesePortugalCatalogue = {
     /* 168 PortableCopied */ "Definições copiadas de {path}",
     /* 169 PortableEnabled */ "Modo portátil ativado. Ficheiro de definições: {path}",
     /* 170 PortableDone */ "Concluído: a pasta do programa pode agora ser movida para outra unidade ou outro PC.",
+    /* 171 ConfigTooLarge */ "O ficheiro tem mais de 1 MiB, demasiado grande para um ficheiro de definições.",
+    /* 172 CheckKindProgramFolder */ "pasta do programa; ficheiro do utilizador ainda não criado",
 };
 
 }  // namespace hushwell

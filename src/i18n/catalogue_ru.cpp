@@ -175,6 +175,8 @@ constinit const Catalogue kRussianCatalogue = {
     /* 168 PortableCopied */ "Параметры скопированы из {path}",
     /* 169 PortableEnabled */ "Портативный режим включен. Файл параметров: {path}",
     /* 170 PortableDone */ "Готово: теперь папку программы можно перенести на другой диск или компьютер.",
+    /* 171 ConfigTooLarge */ "Файл больше 1 МиБ — слишком велик для файла параметров.",
+    /* 172 CheckKindProgramFolder */ "папка программы; файл пользователя еще не создан",
 };
 
 }  // namespace hushwell

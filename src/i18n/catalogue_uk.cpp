@@ -175,6 +175,8 @@ constinit const Catalogue kUkrainianCatalogue = {
     /* 168 PortableCopied */ "Налаштування скопійовано з {path}",
     /* 169 PortableEnabled */ "Портативний режим увімкнено. Файл налаштувань: {path}",
     /* 170 PortableDone */ "Готово: тепер папку програми можна перенести на інший диск або комп’ютер.",
+    /* 171 ConfigTooLarge */ "Файл більший за 1 МіБ — завеликий для файлу налаштувань.",
+    /* 172 CheckKindProgramFolder */ "папка програми; файл користувача ще не створено",
 };
 
 }  // namespace hushwell

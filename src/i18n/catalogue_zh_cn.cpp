@@ -175,6 +175,8 @@ constinit const Catalogue kChineseSimplifiedCatalogue = {
     /* 168 PortableCopied */ "已从 {path} 复制设置",
     /* 169 PortableEnabled */ "已启用便携模式。设置文件：{path}",
     /* 170 PortableDone */ "完成：现在可以将程序文件夹移动到其他驱动器或电脑上。",
+    /* 171 ConfigTooLarge */ "文件大于 1 MiB，作为设置文件过大。",
+    /* 172 CheckKindProgramFolder */ "程序文件夹；用户文件尚未创建",
 };
 
 }  // namespace hushwell

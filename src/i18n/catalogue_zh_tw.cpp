@@ -175,6 +175,8 @@ constinit const Catalogue kChineseTraditionalCatalogue = {
     /* 168 PortableCopied */ "已從 {path} 複製設定",
     /* 169 PortableEnabled */ "已啟用可攜式模式。設定檔：{path}",
     /* 170 PortableDone */ "完成：現在可以將程式資料夾移到其他磁碟機或電腦。",
+    /* 171 ConfigTooLarge */ "檔案大於 1 MiB，作為設定檔過大。",
+    /* 172 CheckKindProgramFolder */ "程式資料夾；使用者檔案尚未建立",
 };
 
 }  // namespace hushwell

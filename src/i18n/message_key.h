@@ -179,8 +179,10 @@ enum class MessageKey : std::uint8_t {
     PortableCopied = 168,
     PortableEnabled = 169,
     PortableDone = 170,
+    ConfigTooLarge = 171,
+    CheckKindProgramFolder = 172,
 };
 
-inline constexpr std::size_t kMessageCount = 171;
+inline constexpr std::size_t kMessageCount = 173;
 
 }  // namespace hushwell

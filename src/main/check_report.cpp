@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/number_text.h"
+#include "config/settings_paths.h"
 #include "i18n/messages.h"
 #include "main/commands.h"
 #include "wininput/hotkey_text.h"
@@ -56,6 +57,9 @@ std::string bedtime_line(const Settings& s) {
 
 int run_check(const CheckPlatform& platform) {
     const bool file_existed = platform.is_regular_file(platform.settings_path());
+    // The file that loading falls back to while the user file does not exist.
+    const std::string beside_program = join_path(platform.exe_folder(), kSettingsFileName);
+    const bool beside_program_existed = platform.is_regular_file(beside_program);
     const auto loaded = platform.load_settings();
     if (!loaded) return fail(platform, loaded.error());
     const Settings& settings = *loaded;
@@ -66,16 +70,23 @@ int run_check(const CheckPlatform& platform) {
         return fail(platform, message_text(MessageKey::CheckNoScreenMetrics));
     }
 
-    const MessageKey kind = platform.is_portable() ? MessageKey::CheckKindPortable
-                            : file_existed         ? MessageKey::CheckKindUser
-                                                   : MessageKey::CheckKindDefaults;
+    const bool portable = platform.is_portable();
+    std::string path = platform.settings_path();
+    MessageKey kind = portable       ? MessageKey::CheckKindPortable
+                      : file_existed ? MessageKey::CheckKindUser
+                                     : MessageKey::CheckKindDefaults;
+    // Name the file the values came from, not the one that is not there yet.
+    if (!portable && !file_existed && beside_program_existed && beside_program != path) {
+        path = beside_program;
+        kind = MessageKey::CheckKindProgramFolder;
+    }
     const MessageKey startup =
         platform.is_startup_enabled() ? MessageKey::CheckEnabled : MessageKey::CheckDisabled;
 
     platform.print_line(version_text());
     platform.print_line(format_message(MessageKey::CheckProgramFolder, {{"path", platform.exe_folder()}}));
     platform.print_line(format_message(MessageKey::CheckSettingsFile,
-                                       {{"path", platform.settings_path()}, {"kind", message_text(kind)}}));
+                                       {{"path", path}, {"kind", message_text(kind)}}));
     platform.print_line(format_message(MessageKey::CheckStartup, {{"state", message_text(startup)}}));
     platform.print_line(format_message(MessageKey::CheckScreen, {{"w", std::to_string(screen.width)},
                                                                  {"h", std::to_string(screen.height)}}));

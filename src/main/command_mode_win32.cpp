@@ -52,6 +52,7 @@ PortablePlatform portable_platform() {
     platform.is_file = files.is_file;
     platform.write_new_file = files.write_file;
     platform.copy_file = &copy_file_if_absent;
+    platform.name_taken_error = [] { return win32::os_error_text(ERROR_ALREADY_EXISTS); };
     return platform;
 }
 

@@ -14,15 +14,19 @@ bool is_usable(HANDLE handle) { return handle != nullptr && handle != INVALID_HA
 void write_to_file_or_pipe(HANDLE output, const std::wstring& line) {
     UINT code_page = ::GetConsoleOutputCP();
     if (code_page == 0) code_page = CP_UTF8;
-    // The terminating NUL is converted too and then left out of the write.
-    const int size = ::WideCharToMultiByte(code_page, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    // Converted by its length, not up to a NUL, so that a NUL inside the text neither cuts
+    // the line short nor loses its line feed.
+    const int length = static_cast<int>(line.size());
+    const int size =
+        ::WideCharToMultiByte(code_page, 0, line.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return;
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (::WideCharToMultiByte(code_page, 0, line.c_str(), -1, bytes.data(), size, nullptr, nullptr) <= 0) {
+    if (::WideCharToMultiByte(code_page, 0, line.data(), length, bytes.data(), size, nullptr,
+                              nullptr) <= 0) {
         return;
     }
     DWORD written = 0;
-    ::WriteFile(output, bytes.data(), static_cast<DWORD>(size - 1), &written, nullptr);
+    ::WriteFile(output, bytes.data(), static_cast<DWORD>(size), &written, nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ int run_make_portable(const PortablePlatform& platform) {
             return fail(platform, format_message(MessageKey::PortableCreateFailed,
                                                  {{"path", marker}, {"e", written.error()}}));
         }
+    } else if (!platform.is_file(marker)) {
+        // A folder of that name does not switch portable mode on; saying "enabled" would
+        // be false.
+        return fail(platform,
+                    format_message(MessageKey::PortableCreateFailed,
+                                   {{"path", marker}, {"e", platform.name_taken_error()}}));
     }
 
     const std::string target = join_path(folder, kSettingsFileName);

@@ -21,6 +21,8 @@ struct PortablePlatform {
     // Creates or empties the file and writes the bytes; the error is the system's text.
     std::function<Status(const std::string& path, std::string_view bytes)> write_new_file;
     std::function<Status(const std::string& from, const std::string& to)> copy_file;
+    // The system's text for a name that something else (a folder) already has.
+    std::function<std::string()> name_taken_error;
 };
 
 inline constexpr std::string_view kPortableMarkerText = "portable\r\n";

@@ -56,13 +56,18 @@ CloseReason show_screen(ScheduleState& state, const SchedulerEnvironment& env, b
         std::move(change_callback));
 }
 
-// Whether one more showing, `reshow_minutes` from now, still starts before the until hour.
-bool repeat_fits(const Settings& settings, const SchedulerEnvironment& env) {
-    if (!settings.bedtime_enabled || settings.bedtime_reshow_minutes == 0) return false;
+// When one more showing, `reshow_minutes` from now, still starts before the until hour: the
+// end of the occurrence it belongs to; otherwise nothing.
+std::optional<LocalSeconds> repeat_until(const Settings& settings,
+                                         const SchedulerEnvironment& env) {
+    if (!settings.bedtime_enabled || settings.bedtime_reshow_minutes == 0) return std::nullopt;
     const LocalSeconds now = local_seconds_now(env);
     const BedtimeOccurrence occurrence =
         bedtime_occurrence(bedtime_clock_time(settings), settings.bedtime_reshow_until_hour, now);
-    return now < occurrence.end && now + settings.bedtime_reshow_minutes * 60LL < occurrence.end;
+    if (now >= occurrence.end || now + settings.bedtime_reshow_minutes * 60LL >= occurrence.end) {
+        return std::nullopt;
+    }
+    return occurrence.end;
 }
 
 // True when the repeat is due and no break is up; false when the sequence must end.
@@ -139,8 +144,12 @@ void run_bedtime_sequence(ScheduleState& state, const SchedulerEnvironment& env,
             return;
         }
         const Settings at_close = state.snapshot_settings();
-        if (!repeat_fits(at_close, env)) return;
+        const std::optional<LocalSeconds> until = repeat_until(at_close, env);
+        if (!until) return;
         if (!wait_to_repeat(state, env, at_close)) return;
+        // The wait may have lasted past the until hour: the computer slept, or a long break
+        // was up. The morning gets no bedtime screen.
+        if (local_seconds_now(env) >= *until) return;
     }
 }
 

@@ -329,15 +329,18 @@ def message(code, key):
 
 
 def fill(template, *pairs):
-    """The program's substitution: each (name, value) in turn replaces every {name}."""
+    """The program's substitution: one pass over the template, each {name} of a pair
+    replaced by its value (the first pair of a name counts); inserted values are never
+    looked at again."""
+    values = {}
     for name, value in pairs:
-        template = template.replace("{%s}" % name, value)
-    return template
+        values.setdefault(name, value)
+    return re.sub(r"\{([^{}]*)\}", lambda m: values.get(m.group(1), m.group(0)), template)
 
 
 def formatted(code, key, *pairs):
-    """A message as the program prints it: {app} first, then the given values."""
-    return fill(fill(message(code, key), ("app", message(code, "AppName"))), *pairs)
+    """A message as the program prints it: {app} and the given values, in one pass."""
+    return fill(message(code, key), ("app", message(code, "AppName")), *pairs)
 
 
 HELP_KEYS = ("HelpTitle", "HelpNoArguments", "HelpBreak", "HelpBedtime", "HelpCheck",

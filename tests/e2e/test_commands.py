@@ -4,6 +4,7 @@ sees them: the report lines, the error lines, the files and registry values left
 import json
 import os
 import re
+import shutil
 
 import harness
 from harness import formatted, message, output_of
@@ -93,12 +94,13 @@ class CheckCommandTest(harness.WineTestCase):
 
     def test_program_folder_file_is_the_fallback_and_portable_mode_uses_it(self):
         self.wine.write_config({"break_interval_minutes": 30}, folder=self.wine.exe_dir)
-        lines = self.wine.run("--check").text.splitlines()
-        # The report names the settings path, which has no file, and shows the fallback's values.
-        self.assertEqual(lines[2], formatted("en", "CheckSettingsFile",
-                                             ("path", self.user_settings_path()),
-                                             ("kind", message("en", "CheckKindDefaults"))))
-        self.assertEqual(lines[5], "Breaks:          every 30 min, 90 s long, 10 s fade-in")
+        result = self.wine.run("--check")
+        # The report names the file its values came from, and says why that one.
+        self.assertEqual(result.stdout.split(b"\n")[2], (
+            "Settings file:  %s\\config.json (program folder; user file not created yet)"
+            % harness.windows_path(self.wine.exe_dir)).encode("utf-8"))
+        self.assertEqual(result.text.splitlines()[5],
+                         "Breaks:          every 30 min, 90 s long, 10 s fade-in")
 
         with open(os.path.join(self.wine.exe_dir, "portable.txt"), "wb") as f:
             f.write(b"portable\r\n")
@@ -107,6 +109,43 @@ class CheckCommandTest(harness.WineTestCase):
             "en", "CheckSettingsFile",
             ("path", harness.windows_path(self.wine.exe_dir) + "\\config.json"),
             ("kind", message("en", "CheckKindPortable"))))
+
+    def test_values_from_the_file_are_shown_not_obeyed(self):
+        # Byte for byte: a NUL keeps its line whole, an escape sequence cannot recolour the
+        # terminal and a right-to-left override cannot reverse the rest of the line.
+        allowed = message("en", "LanguageUnknown").split("\u201d", 1)[1]
+        cases = [
+            ('{"bedtime_hotkey": "Ctrl+\\u0000Q"}', b"Error: Unknown key: \\u0000Q\n"),
+            ('{"language": "\\u001b[31mred\\u001b[0m"}',
+             ("Error: Unknown interface language \u201c\\u001b[31mred\\u001b[0m\u201d"
+              + allowed + "\n").encode("utf-8")),
+            ('{"bedtime_time": "\\u202e00:32"}',
+             "Error: Parameter bedtime_time: \u201c\\u202e00:32\u201d: expected time in HH:MM "
+             "format.\n".encode("utf-8")),
+            ('{"break_blackout_windows": ["1\\u0085\\u2066x"]}',
+             "Error: Parameter break_blackout_windows: Blackout window \u201c1\\u0085\\u2066x"
+             "\u201d: expected format HH:MM-HH:MM.\n".encode("utf-8")),
+        ]
+        for content, expected in cases:
+            with self.subTest(content=content):
+                self.wine.write_config(content)
+                result = self.wine.run("--check")
+                self.assertEqual(result.stdout, expected)
+                self.assertEqual(result.exit_code, 1)
+
+    def test_a_program_folder_named_like_a_placeholder_is_printed_as_it_is(self):
+        folder = os.path.join(self.wine.root, "a{kind}")
+        os.makedirs(folder)
+        exe = os.path.join(folder, "Hushwell.exe")
+        shutil.copy2(self.wine.exe_path, exe)
+        with open(os.path.join(folder, "portable.txt"), "wb") as f:
+            f.write(b"portable\r\n")
+        result = self.wine.run_program(exe, ["--check"], says_why_it_fails=True)
+        self.assertEqual(result.exit_code, 0, result)
+        windows_folder = harness.windows_path(folder)
+        self.assertEqual(result.stdout.split(b"\n")[1:3], [
+            ("Program folder: %s" % windows_folder).encode("utf-8"),
+            ("Settings file:  %s\\config.json (portable mode)" % windows_folder).encode("utf-8")])
 
     def test_german_settings_give_the_german_report(self):
         self.wine.write_config({"language": "de"})
@@ -117,7 +156,6 @@ class CheckCommandTest(harness.WineTestCase):
         self.assertEqual(lines[9], message("de", "CheckOk"))
         self.assertEqual(lines[3], formatted("de", "CheckStartup",
                                              ("state", message("de", "CheckDisabled"))))
-
 
     def test_every_language_starts_its_values_in_one_column(self):
         """Lines 3 to 9 of the report as printed: each value starts where the others do;
@@ -203,6 +241,20 @@ class MakePortableTest(harness.WineTestCase):
         again = self.wine.run("--make-portable")
         self.assertEqual(again.stdout, output_of(self.done_lines()))
         self.assertEqual(self.wine.read_config(folder=self.wine.exe_dir), original)
+
+    def test_a_folder_named_like_the_marker_fails_and_changes_nothing(self):
+        os.mkdir(self.marker())
+        self.wine.write_config(b'{"break_interval_minutes": 30}')
+        result = self.wine.run("--make-portable")
+        self.assertEqual(result.exit_code, 1)
+        # The description of error 183 is the system's own (Wine: "File already exists.").
+        self.assertRegex(result.stdout.decode("utf-8"), r"^%s\S[^\n]* \(os error 183\)\n$" % re.escape(
+            "Error: Could not create %s\\portable.txt: " % harness.windows_path(self.wine.exe_dir)))
+        self.assertTrue(os.path.isdir(self.marker()))
+        self.assertIsNone(self.wine.read_config(folder=self.wine.exe_dir))
+        # Still not portable, as --check says.
+        self.assertTrue(self.wine.run("--check").text.splitlines()[2].endswith(
+            "(%s)" % message("en", "CheckKindUser")))
 
     def test_marker_that_cannot_be_created_fails_with_its_message(self):
         # A dangling link: its attributes cannot be read, and creating through it fails,

@@ -421,8 +421,7 @@ class SettingsSave(DialogHostCase):
         before = self.wine.read_config()
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        # Running as root under Wine, a read-only config.json is replaced like any other
-        # file; a folder where the save's temporary file must go stops the write instead.
+        # A folder where the save's temporary file must go stops the write.
         pid = self.wine.window_info(hwnd)["pid"]
         blocker = os.path.join(self.wine.settings_dir, "config.json.%d.tmp" % pid)
         os.mkdir(blocker)

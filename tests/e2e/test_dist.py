@@ -12,6 +12,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zipfile
 
@@ -29,6 +30,7 @@ EPOCH = 1767225600  # 2026-01-01 00:00:00 UTC
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hushwell"
 TRAY_CLASS = "HushwellTrayWindow"
+OVERLAY_CLASS = "HushwellOverlay"
 DIALOG_CLASS = "#32770"
 IDOK, IDYES, IDNO = 1, 6, 7
 BS_DEFPUSHBUTTON = 0x1
@@ -140,6 +142,8 @@ class DistTestCase(harness.WineTestCase):
         with open(installed.exe, "rb") as f, open(harness.EXE, "rb") as built:
             self.assertEqual(f.read(), built.read(), "installed exe differs from the build")
         self.assertTrue(os.path.isfile(installed.uninstaller))
+        with open(os.path.join(installed.dir, package.LICENSE_NAME), "rb") as f:
+            self.assertIn(b"Copyright (c) The Hushwell authors", f.read())
         self.assertEqual(os.path.isfile(os.path.join(installed.dir, package.LICENSES_NAME)),
                          licenses_file() is not None)
         self.assertEqual(shortcut_target(installed.shortcut).lower(),
@@ -269,26 +273,75 @@ class UninstallQuestionTest(DistTestCase):
 
 
 class RunningCopyTest(DistTestCase):
-    """Installing or uninstalling while the tray program runs closes it first."""
+    """Installing or uninstalling while the program runs: the tray copy is closed first and,
+    after an upgrade, started again from the new exe; a copy that keeps the exe open makes
+    the setup fail and leaves the old installation as it was."""
 
     display = (1280, 800)
 
     def start_tray(self):
         tray = self.wine.start(program=self.installed.exe)
-        self.wine.wait_for_window(TRAY_CLASS, timeout=30)
-        return tray
+        return tray, self.wine.wait_for_window(TRAY_CLASS, timeout=30)
 
-    def test_update_closes_the_running_copy(self):
+    def make_installed_copy_old(self):
+        """Bytes after the end of the image change nothing Windows runs, but tell this
+        copy from the build that the next setup installs."""
+        with open(self.installed.exe, "ab") as f:
+            f.write(b"an older Hushwell")
+        with open(self.installed.exe, "rb") as f:
+            return f.read()
+
+    def installed_exe(self):
+        with open(self.installed.exe, "rb") as f:
+            return f.read()
+
+    def test_upgrade_restarts_the_tray_copy_from_the_new_exe(self):
         self.install()
-        tray = self.start_tray()
+        self.make_installed_copy_old()
+        tray, window = self.start_tray()
         self.install()
         self.assertEqual(tray.wait(timeout=30), 0)
-        self.assertEqual(self.wine.find_windows(TRAY_CLASS), [])
+        self.assert_installed()
+        # The setup has ended; the copy it started runs on, from the exe now in place.
+        restarted = poll(lambda: next((w for w in self.wine.find_windows(TRAY_CLASS)
+                                       if w["pid"] != window["pid"]), None),
+                         timeout=30, message="a tray copy started by the setup")
+        self.assertNotEqual(restarted["hwnd"], window["hwnd"])
+        self.assertEqual(len(self.wine.find_windows(TRAY_CLASS)), 1)
+
+    def test_install_without_a_running_copy_starts_nothing(self):
+        self.install()
+        self.install()
+        self.assertEqual(self.wine.find_windows(TRAY_CLASS, wait=2), [])
+
+    def test_upgrade_fails_while_a_test_screen_holds_the_exe(self):
+        self.install()
+        old = self.make_installed_copy_old()
+        _, window = self.start_tray()
+        screen = self.wine.start("--bedtime", "60", program=self.installed.exe)
+        self.wine.wait_for_window(OVERLAY_CLASS, timeout=30)
+        result = self.run_setup("/S")
+        # Never success with the old exe still in place: the setup waits a few seconds
+        # for the screen, then gives up and leaves the old installation whole.
+        self.assertNotEqual(result.exit_code, 0, result)
+        self.assertEqual(self.installed_exe(), old)
+        self.assertTrue(os.path.isfile(self.installed.uninstaller))
+        self.assertEqual(self.wine.reg_query(UNINSTALL_KEY, "DisplayVersion"),
+                         ("REG_SZ", VERSION))
+        self.assertTrue(screen.running, "the setup ended the test screen")
+        # The tray copy it closed runs again, from the old exe.
+        poll(lambda: [w for w in self.wine.find_windows(TRAY_CLASS)
+                      if w["pid"] != window["pid"]],
+             timeout=30, message="the closed tray copy to run again")
+        # Once the screen has gone, the same upgrade goes through.
+        screen.stop()
+        self.wine.wait_until_gone(OVERLAY_CLASS, timeout=15)
+        self.install()
         self.assert_installed()
 
     def test_uninstall_closes_the_running_copy(self):
         self.install()
-        tray = self.start_tray()
+        tray, _ = self.start_tray()
         self.uninstall()
         self.assertEqual(tray.wait(timeout=30), 0)
         self.assertFalse(os.path.exists(self.installed.dir))
@@ -366,7 +419,7 @@ class PortableZipTest(harness.WineTestCase):
         with zipfile.ZipFile(self.files["zip"]) as archive:
             infos = archive.infolist()
             names = [info.filename for info in infos]
-            expected = ["Hushwell.exe", "README.txt"]
+            expected = ["Hushwell.exe", "README.txt", package.LICENSE_NAME]
             if licenses_file():
                 expected.append(package.LICENSES_NAME)
             self.assertEqual(names, expected)
@@ -440,6 +493,7 @@ class ManifestTest(unittest.TestCase):
         self.assertEqual(fields["InstallerType"], "nullsoft")
         self.assertEqual(fields["Scope"], "user")
         self.assertEqual(fields["ProductCode"], "Hushwell")  # the uninstall entry's key
+        self.assertEqual(fields["License"], "MIT")
         self.assertTrue(self.by_name["Hushwell.Hushwell.yaml"].endswith(
             "/manifests/h/Hushwell/Hushwell/%s/Hushwell.Hushwell.yaml" % VERSION))
 
@@ -450,6 +504,7 @@ class ManifestTest(unittest.TestCase):
         self.assertEqual(download["hash"], sha256_of(self.files["zip"]))
         self.assertTrue(download["url"].endswith("/Hushwell-%s-win64.zip" % VERSION))
         self.assertEqual(manifest["bin"], "Hushwell.exe")
+        self.assertEqual(manifest["license"]["identifier"], "MIT")
 
     def test_sums_file_lists_both_downloads(self):
         with open(self.files["sums"]) as f:
@@ -459,25 +514,83 @@ class ManifestTest(unittest.TestCase):
                                  for key in ("zip", "setup")])
 
 
+def committed_tree():
+    """The commit checked out in the source folder, or None outside a git checkout."""
+    result = subprocess.run(["git", "-C", harness.SOURCE_DIR, "rev-parse", "--verify", "HEAD"],
+                            capture_output=True, text=True)
+    return result.stdout.strip() if result.returncode == 0 else None
+
+
+class ReleaseEpochTest(unittest.TestCase):
+    """The time every packed file carries comes from the version's release date, so that
+    a commit of nothing but the filled manifests builds the same bytes."""
+
+    def test_epoch_is_midnight_of_the_release_date(self):
+        settings = {"release_dates": {"1.2.3": "2027-02-28"}}
+        self.assertEqual(package.release_epoch("1.2.3", settings), 1803772800)
+        env = dict(os.environ)
+        env.pop("SOURCE_DATE_EPOCH", None)
+        result = subprocess.run([sys.executable, os.path.join(harness.SOURCE_DIR, "packaging",
+                                                              "package.py"), "--print-epoch"],
+                                env=env, capture_output=True, text=True, check=True)
+        release_date = package.load_release_settings()["release_dates"][VERSION]
+        self.assertEqual(time.strftime("%Y-%m-%d", time.gmtime(int(result.stdout))),
+                         release_date)
+
+    def test_version_without_a_release_date_is_refused(self):
+        for settings in ({}, {"release_dates": {"1.2.3": "28.02.2027"}}):
+            with self.subTest(settings=settings):
+                with self.assertRaises(package.PackagingError):
+                    package.release_epoch("1.2.3", settings)
+
+
 @unittest.skipUnless(os.environ.get("HUSHWELL_DIST_REPRODUCIBLE") == "1",
-                     "two full builds; run by the e2e_dist_reproducible test")
+                     "two full builds; run by the dist_reproducible test")
 class ReproducibleBuildTest(unittest.TestCase):
-    """Builds Hushwell.exe twice, from two copies of the sources in different folders and
-    in two build folders, and packs both: every release file must come out the same."""
+    """Builds Hushwell.exe twice from the current commit (git archive, so that neither
+    edits in the work tree nor the folder count), in two different folders and two build
+    folders. Both builds must pack into the same release files, and the commit's own
+    packaging must fill the manifests exactly as they are committed: the hashes a release
+    commit lists are the hashes of its own build. Outside a git checkout the work tree
+    is built instead, and the manifests are not compared."""
 
-    def setUp(self):
+    @classmethod
+    def setUpClass(cls):
         os.makedirs(harness.E2E_DIR, exist_ok=True)
-        self.work = tempfile.mkdtemp(prefix="reproducible-", dir=harness.E2E_DIR)
+        cls.work = tempfile.mkdtemp(prefix="reproducible-", dir=harness.E2E_DIR)
+        cls.commit = committed_tree()
+        cls.sources = [os.path.join(cls.work, "one", "Hushwell"),
+                       os.path.join(cls.work, "two", "elsewhere", "hushwell-src")]
+        cls.build_dirs = [os.path.join(cls.work, "build-one"),
+                          os.path.join(cls.work, "build-two")]
+        try:
+            for source in cls.sources:
+                cls.check_out(source)
+            cls.exes = [cls.build(source, build_dir)
+                        for source, build_dir in zip(cls.sources, cls.build_dirs)]
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
         if not os.environ.get("HUSHWELL_E2E_KEEP"):
-            self.addCleanup(shutil.rmtree, self.work, True)
+            shutil.rmtree(cls.work, True)
 
-    def snapshot(self, target):
-        """The sources as they are now, so that edits made during the builds cannot make
-        the two differ; the build outputs and the repository stay behind."""
-        ignored = shutil.ignore_patterns(".git", "build", "dist", "__pycache__")
-        shutil.copytree(harness.SOURCE_DIR, target, ignore=ignored, symlinks=True)
+    @classmethod
+    def check_out(cls, target):
+        os.makedirs(target)
+        if cls.commit:
+            archive = subprocess.run(["git", "-C", harness.SOURCE_DIR, "archive", "--format=tar",
+                                      cls.commit], check=True, capture_output=True).stdout
+            subprocess.run(["tar", "-x", "-C", target], input=archive, check=True)
+        else:
+            ignored = shutil.ignore_patterns(".git", "build", "dist", "__pycache__")
+            shutil.rmtree(target)
+            shutil.copytree(harness.SOURCE_DIR, target, ignore=ignored, symlinks=True)
 
-    def build(self, source, build_dir):
+    @classmethod
+    def build(cls, source, build_dir):
         log = build_dir + ".log"
         with open(log, "wb") as out:
             for command in (["cmake", "--preset", "mingw", "-B", build_dir],
@@ -486,7 +599,8 @@ class ReproducibleBuildTest(unittest.TestCase):
                                         stdout=out, stderr=subprocess.STDOUT)
                 if result.returncode != 0:
                     with open(log, errors="replace") as f:
-                        self.fail("%s failed:\n%s" % (" ".join(command), f.read()[-4000:]))
+                        raise AssertionError("%s failed:\n%s" % (" ".join(command),
+                                                                 f.read()[-4000:]))
         return os.path.join(build_dir, "Hushwell.exe")
 
     def assert_same_bytes(self, first, second):
@@ -499,20 +613,44 @@ class ReproducibleBuildTest(unittest.TestCase):
                       % (first, second, len(a), len(b), offset))
 
     def test_two_builds_give_the_same_release(self):
-        one = os.path.join(self.work, "one", "Hushwell")
-        two = os.path.join(self.work, "two", "elsewhere", "hushwell-src")
-        self.snapshot(one)
-        self.snapshot(two)
-        exes = [self.build(one, os.path.join(self.work, "build-one")),
-                self.build(two, os.path.join(self.work, "build-two"))]
-        self.assert_same_bytes(*exes)
+        self.assert_same_bytes(*self.exes)
         outputs = []
-        for index, exe in enumerate(exes):
+        for index, exe in enumerate(self.exes):
             out = os.path.join(self.work, "dist-%d" % index)
             outputs.append(package.package(exe, out, licenses=licenses_file(), epoch=EPOCH,
                                            version=VERSION))
         for key in ("zip", "setup"):
             self.assert_same_bytes(outputs[0][key], outputs[1][key])
+
+    def test_committed_manifests_match_a_build_of_the_commit(self):
+        if not self.commit:
+            self.skipTest("not a git checkout: no committed manifests to compare")
+        source, build_dir = self.sources[0], self.build_dirs[0]
+        # What scripts/dist.sh runs, with the commit's own packaging and release date.
+        env = dict(os.environ)
+        env.pop("SOURCE_DATE_EPOCH", None)
+        result = subprocess.run(
+            [sys.executable, os.path.join(source, "packaging", "package.py"),
+             "--exe", self.exes[0], "--out", os.path.join(self.work, "dist-commit"),
+             "--licenses", os.path.join(build_dir, package.LICENSES_NAME),
+             "--manifests", os.path.join(source, "packaging")],
+            env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        version = package.project_version(source)
+        stale = []
+        for output in package.TEMPLATES.values():
+            path = "packaging/" + output.format(version=version)
+            committed = subprocess.run(["git", "-C", harness.SOURCE_DIR, "show",
+                                        "%s:%s" % (self.commit, path)],
+                                       capture_output=True, text=True)
+            with open(os.path.join(source, path), encoding="utf-8") as f:
+                built = f.read()
+            if committed.returncode != 0 or committed.stdout != built:
+                lines = [line for line in built.splitlines()
+                         if line not in committed.stdout.splitlines()]
+                stale.append("%s: the build gives %s" % (path, lines or "(the same lines)"))
+        self.assertEqual(stale, [], "the committed manifests are not those of this commit's "
+                         "build; run scripts/dist.sh on the clean commit and commit them")
 
 
 if __name__ == "__main__":

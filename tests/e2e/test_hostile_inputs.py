@@ -1,5 +1,6 @@
-"""Hostile inputs to the real Hushwell.exe: settings files far beyond any real one (50 MB,
-100,000 nested brackets, invalid UTF-8, NUL bytes) read by --check and by tray mode, and
+"""Hostile inputs to the real Hushwell.exe: settings files far beyond any real one (1 MiB,
+the most that is read; 50 MB and a sparse terabyte, which are refused unread; 100,000 nested
+brackets, invalid UTF-8, NUL bytes) read by --check and by tray mode, and
 command lines that a Linux argument list cannot carry (unpaired surrogates, given through
 hushwell_process_probe.exe) or that reach the system's limit (32,000 characters). Each must
 end with one clear message and its exit code, never a crash (exit code 5 under Wine), a
@@ -10,6 +11,7 @@ tests/unit/hostile_settings_test.cpp; this file is about the same faults at full
 through the whole program."""
 
 import os
+import sys
 import time
 import unittest
 
@@ -38,17 +40,24 @@ def window_array(size):
     return b'{"break_blackout_windows": [' + item * (size // len(item)) + b'"01:00-02:00"]}'
 
 
+def too_large():
+    return formatted("en", "ConfigReadFailed", ("e", message("en", "ConfigTooLarge")))
+
+
 CONTROL = "control character (\\u0000-\\u001F) found while parsing a string"
 
 # Name, bytes of config.json (made when needed: some are 50 MB), the one error text --check
-# prints (None: the file is valid).
+# prints (None: the file is valid). Up to 1 MiB a file is read and judged by the reader.
 HOSTILE_FILES = [
-    ("50 MB of windows", lambda: window_array(50 * MB),
+    ("1 MiB of windows", lambda: window_array(MB - 100),
      formatted("en", "TooManyWindows", ("max", "16"))),
-    ("50 MB of white space", lambda: b" \n\t\r" * (50 * MB // 4) + b"{}", None),
-    ("50 MB of NUL bytes", lambda: b"\0" * (50 * MB), invalid("expected value at line 1 column 1")),
-    ("50 MB of one number",
-     lambda: b'{"break_fade_in_seconds": 1.' + b"0" * (50 * MB) + b"}", None),
+    ("1 MiB of white space", lambda: b" \n\t\r" * (MB // 4 - 1) + b"{}", None),
+    ("1 MiB of NUL bytes", lambda: b"\0" * MB, invalid("expected value at line 1 column 1")),
+    ("1 MiB of one number",
+     lambda: b'{"break_fade_in_seconds": 1.' + b"0" * (MB - 40) + b"}", None),
+    ("1 MiB and one byte", lambda: b"{}" + b" " * (MB - 1), too_large()),
+    ("50 MB of windows", lambda: window_array(50 * MB), too_large()),
+    ("50 MB of NUL bytes", lambda: b"\0" * (50 * MB), too_large()),
     ("100,000 open brackets", lambda: b"[" * 100000,
      invalid("recursion limit exceeded at line 1 column 128")),
     ("100,000 nested arrays as a value",
@@ -56,8 +65,9 @@ HOSTILE_FILES = [
      invalid("recursion limit exceeded at line 1 column 140")),
     ("100,000 open braces", lambda: b"{" * 100000,
      invalid("key must be a string at line 1 column 2")),
-    ("100,000 nested objects",
-     lambda: b'{"language":' * 100000 + b"1" + b"}" * 100000,
+    # As many as fit into 1 MiB.
+    ("70,000 nested objects",
+     lambda: b'{"language":' * 70000 + b"1" + b"}" * 70000,
      invalid("recursion limit exceeded at line 1 column %d" % (127 * 12 + 1))),
     ("invalid UTF-8 in a value", lambda: b'{"bedtime_hotkey": "Ctrl+\xff"}',
      invalid("invalid unicode code point at line 1 column 26")),
@@ -90,10 +100,9 @@ class HostileSettingsFileTest(harness.WineTestCase):
                 del content
 
     def test_a_huge_quoted_value_gives_a_message_of_readable_length(self):
-        # The reader quotes a wrong language, clock time, window or hotkey text in full,
-        # so a 50 MB value becomes a 50 MB error line (and a box wider than any screen,
-        # see HostileTrayStartTest). Expected to fail until the quoted text is shortened.
-        self.wine.write_config(b'{"language": "' + b"x" * (50 * MB) + b'"}')
+        # The reader quotes a wrong language, clock time, window or hotkey text, cut short,
+        # so that a value as long as a file may be still gives a line a person can read.
+        self.wine.write_config(b'{"language": "' + b"x" * (MB - 20) + b'"}')
         result = self.wine.run("--check", timeout=120)
         self.assertEqual(result.exit_code, 1)
         prefix = formatted("en", "CliError", ("message", "")) + "Unknown interface language"
@@ -101,14 +110,29 @@ class HostileSettingsFileTest(harness.WineTestCase):
         self.assertLess(len(result.stdout), 1000)
 
 
+def make_sparse(folder):
+    """A config.json of one terabyte that takes no disk space."""
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "config.json")
+    with open(path, "wb") as f:
+        f.truncate(1 << 40)
+    return path
+
+
 class HostileTrayStartTest(harness.WineTestCase):
     def assert_one_box_then_exit(self, content, expected):
         """Tray mode on this file: one error box with the text, exit code 1 after OK."""
         self.wine.write_config(content)
+        box = self.one_box_then_exit(expected)
+        self.assertEqual(self.wine.read_config(), content)
+        return box
+
+    def one_box_then_exit(self, expected):
         process = self.wine.start()
         try:
             box, children = poll(lambda: self.shown_box_with(expected), timeout=90,
                                  message="the error box with its text")
+            self.assertEqual(len(self.wine.find_windows(BOX_CLASS)), 1)
             self.assertEqual(self.wine.find_windows(TRAY_CLASS), [])
             buttons = [child for child in children if child["class"] == "Button"]
             self.assertEqual(len(buttons), 1)
@@ -116,7 +140,7 @@ class HostileTrayStartTest(harness.WineTestCase):
             self.assertEqual(process.wait(timeout=30), 1)
         finally:
             process.stop()
-        self.assertEqual(self.wine.read_config(), content)
+        self.assertEqual(len(self.wine.find_windows(BOX_CLASS)), 0)
         return box
 
     def shown_box_with(self, expected):
@@ -136,12 +160,24 @@ class HostileTrayStartTest(harness.WineTestCase):
         for name, content, expected in [
                 ("100,000 open brackets", b"[" * 100000,
                  invalid("recursion limit exceeded at line 1 column 128")),
-                ("50 MB of NUL bytes", b"\0" * (50 * MB),
+                ("1 MiB of NUL bytes", b"\0" * MB,
                  invalid("expected value at line 1 column 1")),
-                ("50 MB of windows", window_array(50 * MB),
-                 formatted("en", "TooManyWindows", ("max", "16")))]:
+                ("1 MiB of windows", window_array(MB - 100),
+                 formatted("en", "TooManyWindows", ("max", "16"))),
+                ("50 MB of windows", window_array(50 * MB), too_large())]:
             with self.subTest(file=name):
                 self.assert_one_box_then_exit(content, expected)
+
+    def test_controls_in_a_value_are_shown_as_escapes_in_the_box(self):
+        self.assert_one_box_then_exit(
+            b'{"language": "\\u202e\\u001b[2Jen"}',
+            formatted("en", "LanguageUnknown", ("value", "\\u202e\\u001b[2Jen")))
+
+    def test_a_sparse_terabyte_stops_tray_mode_with_one_box(self):
+        path = make_sparse(self.wine.settings_dir)
+        self.one_box_then_exit(too_large())
+        self.assertEqual(os.path.getsize(path), 1 << 40)
+        self.assertEqual(os.listdir(self.wine.settings_dir), ["config.json"])
 
     def test_a_long_quoted_value_still_gives_a_box_that_fits_the_screen(self):
         # 100,000 characters: the box comes up within a second or two but is 7,000 pixels
@@ -161,6 +197,32 @@ class HostileTrayStartTest(harness.WineTestCase):
         finally:
             process.stop()
 
+
+class SparseSettingsFileTest(harness.WineTestCase):
+    """A settings file that claims a terabyte: refused by its size before anything is read,
+    so that no mode runs out of memory over it."""
+
+    def test_check_refuses_it_and_help_and_version_still_work(self):
+        portable_marker = os.path.join(self.wine.exe_dir, "portable.txt")
+        for place in ("user file", "portable"):
+            with self.subTest(place=place):
+                if place == "portable":
+                    with open(portable_marker, "wb") as f:
+                        f.write(b"portable\r\n")
+                make_sparse(self.wine.exe_dir if place == "portable"
+                                 else self.wine.settings_dir)
+                started = time.monotonic()
+                result = self.wine.run("--check")
+                seconds = time.monotonic() - started
+                self.assertEqual(result.stdout, error_output(too_large()))
+                self.assertEqual(result.exit_code, 1)
+                sys.stderr.write("--check with a sparse terabyte (%s): %.2f s\n" % (place, seconds))
+                version = self.wine.run("--version")
+                self.assertEqual((version.exit_code, version.stdout),
+                                 (0, output_of(["Hushwell 1.0.0"])))
+                help_run = self.wine.run("--help")
+                self.assertEqual((help_run.exit_code, help_run.stdout),
+                                 (0, output_of(help_lines("en"))))
 
 def probe_run(world, argument_text):
     """Hushwell.exe started by the probe with this command-line text after the program

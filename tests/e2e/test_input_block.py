@@ -64,14 +64,15 @@ class InputBlockTestCase(harness.WineTestCase):
         self.wine.write_config({"break_fade_in_seconds": 0})
         process = self.wine.start("--break", str(seconds))
         window = self.wine.wait_for_window(OVERLAY_CLASS, timeout=20)
+        shown = time.monotonic()
         # The hooks go in right after the window takes the foreground; give them a moment.
         time.sleep(0.5)
-        return process, window
+        return process, window, shown
 
 
 class BreakBlocksInputTest(InputBlockTestCase):
     def test_command_line_break_blocks_until_its_countdown_ends(self):
-        process, _ = self.start_break(8)
+        process, _, _ = self.start_break(8)
         self.assert_input_swallowed(process)
         self.assertEqual(process.wait(timeout=30), 0)
         self.wine.wait_until_gone(OVERLAY_CLASS, timeout=5)
@@ -101,8 +102,8 @@ class BreakBlocksInputTest(InputBlockTestCase):
         process.stop()
 
     def test_hung_break_gives_input_back_and_ends_with_the_watchdog(self):
-        process, window = self.start_break(8)
-        planned_end = time.monotonic() + 8
+        process, window, shown = self.start_break(8)
+        planned_end = shown + 8
         hang = self.wine.start("hang", str(window["hwnd"]), "60000",
                                program=harness.TESTDRIVER)
         self.assert_input_swallowed(process, times=2)

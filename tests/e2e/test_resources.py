@@ -1,6 +1,8 @@
 """What Windows reads from Hushwell.exe before any of its code runs: the manifest, the
-version resource, the application icon and the PE header's subsystem and security flags."""
+version resource, the application icon and the PE header's subsystem and security flags, and
+what it imports."""
 
+import os
 import re
 import shutil
 import subprocess
@@ -64,23 +66,57 @@ class ResourcesTest(unittest.TestCase):
         self.assertEqual(sorted(self.resources["icon_sizes"]), [16, 24, 32, 48, 64, 128, 256])
 
 
+# What the exe may import: Windows' own DLLs, nothing from the toolchain (libssp, which
+# the stack protector needs, is linked in statically).
+SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll",
+               "ole32.dll", "shell32.dll", "user32.dll"}
+SIZE_LIMIT = 1536 * 1024
+
+
+def imports_by_dll(header):
+    """{dll name in lower case: [imported function names]} from objdump -p."""
+    imports = {}
+    current = None
+    for line in header.splitlines():
+        match = re.match(r"\s*DLL Name: (\S+)", line)
+        if match:
+            current = imports.setdefault(match.group(1).lower(), [])
+            continue
+        match = re.match(r"\s+[0-9a-f]+\s+\d+\s+(\w+)$", line)
+        if current is not None and match:
+            current.append(match.group(1))
+    return imports
+
+
 @unittest.skipUnless(shutil.which(OBJDUMP), OBJDUMP + " not installed")
 class ExecutableHeaderTest(unittest.TestCase):
-    def test_gui_program_with_aslr_dep_and_no_runtime_dlls(self):
-        header = subprocess.run([OBJDUMP, "-p", harness.EXE], check=True, capture_output=True,
-                                text=True).stdout
-        self.assertRegex(header, r"Subsystem\s+00000002\s+\(Windows GUI\)")
-        flags = int(re.search(r"DllCharacteristics\s+([0-9a-fA-F]+)", header).group(1), 16)
+    @classmethod
+    def setUpClass(cls):
+        cls.header = subprocess.run([OBJDUMP, "-p", harness.EXE], check=True,
+                                    capture_output=True, text=True).stdout
+
+    def test_gui_program_with_aslr_dep_and_terminal_server_awareness(self):
+        self.assertRegex(self.header, r"Subsystem\s+00000002\s+\(Windows GUI\)")
+        flags = int(re.search(r"DllCharacteristics\s+([0-9a-fA-F]+)", self.header).group(1), 16)
         for name, bit in (("HIGH_ENTROPY_VA", 0x20), ("DYNAMIC_BASE", 0x40),
-                          ("NX_COMPAT", 0x100)):
+                          ("NX_COMPAT", 0x100), ("TERMINAL_SERVER_AWARE", 0x8000)):
             with self.subTest(flag=name):
                 self.assertTrue(flags & bit, name)
-        # A static runtime: the exe must start on a Windows without MinGW's DLLs.
-        dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", header)}
-        self.assertTrue(dlls)
-        for dll in dlls:
-            with self.subTest(dll=dll):
-                self.assertNotRegex(dll, r"^(libstdc\+\+|libgcc|libwinpthread)")
+        # binutils spells IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE its own way.
+        self.assertRegex(self.header, r"DllCharacteristics[^\n]*\n(\s+\w+\n)*"
+                                      r"\s+TERMINAL_SERVI(CE|ER)_AWARE")
+
+    def test_imports_only_system_dlls_and_the_dll_search_calls(self):
+        imports = imports_by_dll(self.header)
+        self.assertTrue(imports)
+        self.assertLessEqual(set(imports), SYSTEM_DLLS)
+        for function in ("SetDefaultDllDirectories", "SetDllDirectoryW",
+                         "SetProcessMitigationPolicy"):
+            with self.subTest(function=function):
+                self.assertIn(function, imports["kernel32.dll"])
+
+    def test_single_file_under_the_size_limit(self):
+        self.assertLess(os.path.getsize(harness.EXE), SIZE_LIMIT)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,6 @@
 """The break and bedtime test screens as a user sees them: what --break and --bedtime print
 and return, what the screen looks like, and the hotkey that closes the bedtime screen, both
-registered and polled. Wine cannot block input, so a break here always runs unblocked; the
-blocked path and its watchdog are proven by the unit tests with fakes and by the Win32
-test that lets the real watchdog end a hung process."""
+registered and polled. What a break blocks, and its watchdog, are in test_input_block.py."""
 
 import ctypes
 import ctypes.util

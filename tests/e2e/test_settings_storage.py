@@ -123,6 +123,25 @@ class SettingsStorageTest(harness.WineTestCase):
         with open(self.wine.settings_dir, "rb") as f:
             self.assertEqual(f.read(), b"in the way")
 
+    def test_failing_saves_keep_one_unsaved_file_until_a_save_succeeds(self):
+        folder = os.path.join(self.wine.settings_dir, "config.json")
+        os.makedirs(folder)
+        for interval in range(20, 30):
+            result = self.probe_run("save", str(interval))
+            self.assertEqual(result.exit_code, 1, result)
+            self.assertTrue(result.text.startswith("error: " + formatted(
+                "en", "SaveFailed", ("e", ""))), result.text)
+        # Ten processes, ten process ids: still one kept file, with the newest settings.
+        self.assertEqual(sorted(os.listdir(self.wine.settings_dir)),
+                         ["config.json", "config.json.unsaved"])
+        with open(os.path.join(self.wine.settings_dir, "config.json.unsaved"), "rb") as f:
+            self.assertEqual(f.read(), settings_text(29))
+
+        os.rmdir(folder)
+        self.assertEqual(self.probe_run("save", "30").text, "ok\n")
+        self.assertEqual(os.listdir(self.wine.settings_dir), ["config.json"])
+        self.assertEqual(self.wine.read_config(), settings_text(30))
+
     def test_a_writer_killed_at_any_moment_leaves_one_complete_version(self):
         versions = {settings_text(11): 0, settings_text(22): 0}
         self.assertEqual(self.probe_run("save", "11").exit_code, 0)

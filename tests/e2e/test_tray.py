@@ -472,8 +472,9 @@ class MenuTest(TrayTestCase):
 
         # The break screen covers the taskbar; moved up, it lets the icon be seen.
         self.assertEqual(self.probe("move", str(overlay["hwnd"]), "0", "-200").exit_code, 0)
-        centre, shot = self.icon_centre(AMBER, timeout=5, name="icon-amber")
-        self.tooltip(centre, formatted("en", "TooltipBreakInProgress"), timeout=5)
+        # The break blocks the mouse, so nobody can hover for the tooltip now; its text during
+        # a break is checked with the fake shell (tests/unit/tray_status_test.cpp).
+        self.icon_centre(AMBER, timeout=5, name="icon-amber")
         menu, _, rows = self.open_menu(name="menu-break")
         self.assert_rows(rows, [True, True, True, True, False, False, False, False])
         self.assertLess(time.monotonic() - shown, 11, "the checks took longer than the break")

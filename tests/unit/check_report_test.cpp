@@ -67,6 +67,20 @@ TEST_F(CheckReport, SettingsFileKinds) {
     EXPECT_EQ(lines[2], "Settings file:  " + settings_path + " (portable mode)");
 }
 
+TEST_F(CheckReport, TheProgramFolderFileIsNamedWhileTheUserFileIsMissing) {
+    existing_file = "C:\\Tools\\config.json";
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(lines[2],
+              "Settings file:  C:\\Tools\\config.json (program folder; user file not created yet)");
+
+    // In portable mode that file is the settings file itself.
+    lines.clear();
+    portable = true;
+    settings_path = existing_file;
+    run();
+    EXPECT_EQ(lines[2], "Settings file:  C:\\Tools\\config.json (portable mode)");
+}
+
 TEST_F(CheckReport, VariantsOfTheSettingsLines) {
     settings.break_enabled = false;
     settings.break_blackout_windows = {};

@@ -59,9 +59,14 @@ public:
     std::map<std::string, std::string> files;
     std::set<std::string> folders{"C:\\", "C:\\App", "C:\\Local"};
     std::map<std::string, std::string> read_errors;
+    // Sizes reported for files whose bytes the test does not spell out (sparse files).
+    std::map<std::string, std::uint64_t> sizes;
     std::map<std::string, std::string> folder_errors;
     std::map<std::string, std::string> write_errors;
     std::deque<std::string> move_errors;  // taken one per move; "" lets the move succeed
+    std::set<std::string> read_only;
+    // What another process does just before one of this one's moves.
+    std::function<void(const std::string& from, const std::string& to)> before_move;
     std::vector<std::string> log;
 
     SettingsFileSystem system() {
@@ -74,10 +79,17 @@ public:
         };
         s.process_id = [] { return 4242u; };
         s.is_file = [this](const std::string& path) { return files.count(path) > 0; };
-        s.read_file = [this](const std::string& path) -> Result<std::string> {
+        s.read_file = [this](const std::string& path,
+                             std::size_t max_bytes) -> Result<std::optional<std::string>> {
             log.push_back("read " + path);
             if (read_errors.count(path)) return Error{read_errors[path]};
-            return files.at(path);
+            if (const auto size = sizes.find(path);
+                size != sizes.end() && size->second > max_bytes) {
+                return std::optional<std::string>();
+            }
+            const std::string& bytes = files.at(path);
+            if (bytes.size() > max_bytes) return std::optional<std::string>();
+            return std::optional<std::string>(bytes);
         };
         s.create_folders = [this](const std::string& folder) -> Status {
             log.push_back("folders " + folder);
@@ -93,6 +105,7 @@ public:
         };
         s.replace_file = [this](const std::string& from, const std::string& to) -> Status {
             log.push_back("move " + from + " " + to);
+            if (before_move) before_move(from, to);
             if (!move_errors.empty()) {
                 const std::string error = move_errors.front();
                 move_errors.pop_front();
@@ -101,6 +114,19 @@ public:
             files[to] = files.at(from);
             files.erase(from);
             return success();
+        };
+        s.move_file = [this](const std::string& from, const std::string& to) -> Status {
+            log.push_back("move-if-free " + from + " " + to);
+            if (files.count(to) || folders.count(to)) {
+                return Error{"Cannot create a file when that file already exists. (os error 183)"};
+            }
+            files[to] = files.at(from);
+            files.erase(from);
+            return success();
+        };
+        s.read_only_error = [this](const std::string& path) -> std::optional<std::string> {
+            if (files.count(path) == 0 || read_only.count(path) == 0) return std::nullopt;
+            return "Access is denied. (os error 5)";
         };
         s.delete_file = [this](const std::string& path) {
             log.push_back("delete " + path);
@@ -118,6 +144,10 @@ protected:
     const std::string user_file = "C:\\Local\\Hushwell\\config.json";
     const std::string program_file = "C:\\App\\config.json";
     const std::string temporary = "C:\\Local\\Hushwell\\config.json.4242.tmp";
+    const std::string unsaved = "C:\\Local\\Hushwell\\config.json.unsaved";
+    const std::string aside = "C:\\Local\\Hushwell\\config.json.4242.old";
+    const std::string denied = "Access is denied. (os error 5)";
+    const std::string new_text = settings_file_text(default_settings()).value();
 };
 
 TEST_F(SettingsStorageTest, PortableModeNeedsAFileNamedPortableTxt) {
@@ -161,6 +191,27 @@ TEST_F(SettingsStorageTest, LoadFallsBackOnlyWhenTheSettingsFileIsAbsent) {
     EXPECT_TRUE(fake.files.count(user_file));
 }
 
+TEST_F(SettingsStorageTest, AFileLargerThanOneMebibyteIsRefusedInEveryPlace) {
+    const std::string refused =
+        "Error reading config.json: The file is larger than 1 MiB, far too large for a settings "
+        "file.";
+    // Just at the limit it is read (and judged by the reader); one byte more is refused.
+    std::string at_limit = "{}";
+    at_limit.resize(settings_storage::kMaxSettingsFileBytes, ' ');
+    fake.files[user_file] = at_limit;
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).value(), default_settings());
+    fake.files[user_file] = at_limit + " ";
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).error(), refused);
+
+    // A sparse terabyte in the program folder, the fallback, and in portable mode.
+    fake.files.erase(user_file);
+    fake.files[program_file] = "";
+    fake.sizes[program_file] = std::uint64_t{1} << 40;
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).error(), refused);
+    fake.files["C:\\App\\portable.txt"] = "";
+    EXPECT_EQ(settings_storage::load_settings(fake.system()).error(), refused);
+}
+
 TEST_F(SettingsStorageTest, PortableModeReadsTheProgramFolderFileOnce) {
     fake.files["C:\\App\\portable.txt"] = "";
     fake.files[program_file] = "{";
@@ -176,8 +227,9 @@ TEST_F(SettingsStorageTest, SaveWritesTheTemporaryFileAndMovesItIntoPlace) {
     ASSERT_TRUE(settings_storage::save_settings(fake.system(), s));
     EXPECT_EQ(fake.files[user_file], settings_file_text(s).value());
     EXPECT_FALSE(fake.files.count(temporary));
-    EXPECT_EQ(fake.log, (std::vector<std::string>{"folders C:\\Local\\Hushwell", "write " + temporary,
-                                                  "move " + temporary + " " + user_file}));
+    EXPECT_EQ(fake.log, (std::vector<std::string>{
+                            "folders C:\\Local\\Hushwell", "write " + temporary,
+                            "move " + temporary + " " + user_file, "delete " + unsaved}));
 }
 
 TEST_F(SettingsStorageTest, AnInvalidRecordTouchesNothing) {
@@ -205,46 +257,101 @@ TEST_F(SettingsStorageTest, FolderAndTemporaryFileFailuresKeepTheOldFile) {
 }
 
 TEST_F(SettingsStorageTest, ARefusedMoveIsRetriedWithTheOldFileMovedAside) {
-    const std::string aside = user_file + ".4242.old";
     fake.files[user_file] = "old";
-    fake.move_errors = {"Access is denied. (os error 5)", "", ""};
+    fake.move_errors = {denied, "", ""};
     ASSERT_TRUE(settings_storage::save_settings(fake.system(), default_settings()));
-    EXPECT_EQ(fake.files[user_file], settings_file_text(default_settings()).value());
+    EXPECT_EQ(fake.files[user_file], new_text);
     EXPECT_EQ(std::vector<std::string>(fake.log.begin() + 3, fake.log.end()),
               (std::vector<std::string>{"move " + user_file + " " + aside,
-                                        "move " + temporary + " " + user_file, "delete " + aside}));
+                                        "move " + temporary + " " + user_file, "delete " + aside,
+                                        "delete " + unsaved}));
     EXPECT_FALSE(fake.files.count(temporary));
     EXPECT_FALSE(fake.files.count(aside));
 }
 
+TEST_F(SettingsStorageTest, AReadOnlySettingsFileIsLeftAsItIs) {
+    fake.files[user_file] = "protected";
+    fake.read_only.insert(user_file);
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not save config.json: " + denied);
+    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{user_file, "protected"}}));
+    EXPECT_TRUE(fake.log.empty());
+
+    // Made read-only between the check and the move: the move is refused, and the file is
+    // still not moved aside.
+    fake.read_only.clear();
+    fake.move_errors = {denied};
+    fake.before_move = [&](const std::string&, const std::string&) {
+        fake.read_only.insert(user_file);
+    };
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not save config.json: " + denied);
+    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{user_file, "protected"}}));
+    EXPECT_EQ(fake.log.back(), "delete " + temporary);
+}
+
 TEST_F(SettingsStorageTest, WhenBothMovesFailTheOldFileIsBackAndTheNewOneKept) {
     fake.files[user_file] = "old";
-    fake.move_errors = {"Access is denied. (os error 5)", "",
-                        "The process cannot access the file because it is being used by another "
-                        "process. (os error 32)",
-                        ""};
+    const std::string in_use =
+        "The process cannot access the file because it is being used by another process. (os "
+        "error 32)";
+    fake.move_errors = {denied, "", in_use, ""};
     EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
-              "Could not save config.json: The process cannot access the file because it is "
-              "being used by another process. (os error 32)");
-    EXPECT_EQ(fake.files[user_file], "old");
-    EXPECT_EQ(fake.files[temporary], settings_file_text(default_settings()).value());
-    EXPECT_FALSE(fake.files.count(user_file + ".4242.old"));
+              "Could not save config.json: " + in_use);
+    EXPECT_EQ(fake.files,
+              (std::map<std::string, std::string>{{user_file, "old"}, {unsaved, new_text}}));
+}
+
+TEST_F(SettingsStorageTest, TheRestoreNeverOverwritesANewerFileOfAnotherProcess) {
+    fake.files[user_file] = "old";
+    fake.move_errors = {denied, "", denied};
+    fake.before_move = [&](const std::string& from, const std::string&) {
+        // The second move is about to fail; another process saves at that moment.
+        if (from == temporary && fake.move_errors.size() == 1) fake.files[user_file] = "newer";
+    };
+    EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
+              "Could not save config.json: " + denied);
+    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{
+                              {user_file, "newer"}, {aside, "old"}, {unsaved, new_text}}));
 }
 
 TEST_F(SettingsStorageTest, AFolderInPlaceOfTheSettingsFileIsNeverMoved) {
     fake.folders.insert(user_file);
-    fake.move_errors = {"Access is denied. (os error 5)", "Access is denied. (os error 5)"};
+    fake.move_errors = {denied, denied};
     EXPECT_EQ(settings_storage::save_settings(fake.system(), default_settings()).error(),
-              "Could not save config.json: Access is denied. (os error 5)");
+              "Could not save config.json: " + denied);
     for (const auto& entry : fake.log) EXPECT_EQ(entry.find("move " + user_file + " "), std::string::npos);
     EXPECT_TRUE(fake.folders.count(user_file));
 }
 
+TEST_F(SettingsStorageTest, FailedSavesKeepOneUnsavedFileUntilASaveSucceeds) {
+    fake.folders.insert(user_file);
+    Settings s = default_settings();
+    for (std::uint32_t interval : {20u, 21u, 22u}) {
+        s.break_interval_minutes = interval;
+        fake.move_errors = {denied, denied};
+        EXPECT_FALSE(settings_storage::save_settings(fake.system(), s));
+    }
+    // The newest unsaved text, and nothing else.
+    EXPECT_EQ(fake.files,
+              (std::map<std::string, std::string>{{unsaved, settings_file_text(s).value()}}));
+
+    // A temporary file that cannot be kept under that name is not left either.
+    fake.move_errors = {denied, denied, denied};
+    EXPECT_FALSE(settings_storage::save_settings(fake.system(), default_settings()));
+    EXPECT_EQ(fake.files,
+              (std::map<std::string, std::string>{{unsaved, settings_file_text(s).value()}}));
+
+    fake.folders.erase(user_file);
+    ASSERT_TRUE(settings_storage::save_settings(fake.system(), default_settings()));
+    EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{user_file, new_text}}));
+}
+
 TEST_F(SettingsStorageTest, AnOldFileThatCannotBeMovedAsideStillGetsTheSecondMove) {
     fake.files[user_file] = "old";
-    fake.move_errors = {"Access is denied. (os error 5)", "Access is denied. (os error 5)", ""};
+    fake.move_errors = {denied, denied, ""};
     ASSERT_TRUE(settings_storage::save_settings(fake.system(), default_settings()));
-    EXPECT_EQ(fake.files[user_file], settings_file_text(default_settings()).value());
+    EXPECT_EQ(fake.files[user_file], new_text);
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ protected:
             files[to] = files.at(from);
             return success();
         };
+        platform.name_taken_error = [] {
+            return std::string(
+                "Cannot create a file when that file already exists. (os error 183)");
+        };
         return run_make_portable(platform);
     }
 
@@ -75,11 +79,17 @@ TEST_F(MakePortable, ExistingMarkerIsLeftAlone) {
     files["C:\\App\\portable.txt"] = "mine";
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(files.at("C:\\App\\portable.txt"), "mine");
-    // A folder of that name is left alone too (and does not make the program portable).
-    files.clear();
+}
+
+TEST_F(MakePortable, AFolderNamedLikeTheMarkerFailsAndCopiesNothing) {
+    // It does not make the program portable, so nothing may say it does.
     folders.insert("C:\\App\\portable.txt");
-    EXPECT_EQ(run(), 0);
-    EXPECT_EQ(files.count("C:\\App\\portable.txt"), 0u);
+    files[user_file] = "{user}";
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "Error: Could not create C:\\App\\portable.txt: Cannot create a file when "
+                         "that file already exists. (os error 183)"});
+    EXPECT_EQ(files.size(), 1u);
 }
 
 TEST_F(MakePortable, ExistingTargetIsNeverOverwritten) {

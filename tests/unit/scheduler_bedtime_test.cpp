@@ -310,6 +310,39 @@ TEST(BedtimeScheduler, RepeatWaitsForABreakToEnd) {
                                                 shown("23:20:30"), closed("23:25:00", "hotkey")}));
 }
 
+TEST(BedtimeScheduler, ARepeatPendingWhileTheComputerSleptIsNotShownInTheMorning) {
+    SchedulerSim sim(bedtime_settings(), at_time(2, 30));
+    sim.script_bedtime(hotkey_at(sim, "02:40"));
+    sim.suspend(sim.clock("02:41"), sim.clock("08:00"));
+    sim.shutdown_at("22:00");
+    run_bedtime(sim);
+    EXPECT_EQ(sim.lines({Kind::Screen}), (Lines{shown("02:30:00"), closed("02:40:00", "hotkey")}));
+    const Lines waits = sim.lines({Kind::Wait});
+    EXPECT_NE(std::find(waits.begin(), waits.end(), "02:40:30 wait 30s (asleep until 08:00:00)"),
+              waits.end());
+}
+
+TEST(BedtimeScheduler, ASleepThatEndsBeforeTheUntilHourStillGetsTheRepeat) {
+    SchedulerSim sim(bedtime_settings(), at_time(2, 30));
+    sim.script_bedtime(hotkey_at(sim, "02:40"));
+    sim.script_bedtime(hotkey_at(sim, "02:59"));
+    sim.suspend(sim.clock("02:41"), sim.clock("02:58"));
+    sim.shutdown_at("22:00");
+    run_bedtime(sim);
+    EXPECT_EQ(sim.lines({Kind::Screen}), (Lines{shown("02:30:00"), closed("02:40:00", "hotkey"),
+                                                shown("02:58:00"), closed("02:59:00", "hotkey")}));
+}
+
+TEST(BedtimeScheduler, ARepeatWaitingForABreakThatEndsAfterTheUntilHourIsDropped) {
+    SchedulerSim sim(bedtime_settings(), at_time(2, 30));
+    sim.script_bedtime(hotkey_at(sim, "02:40"));
+    sim.at("02:54", [&] { set_break_showing(sim, true); });
+    sim.at("03:10", [&] { set_break_showing(sim, false); });
+    sim.shutdown_at("22:00");
+    run_bedtime(sim);
+    EXPECT_EQ(sim.lines({Kind::Screen}), (Lines{shown("02:30:00"), closed("02:40:00", "hotkey")}));
+}
+
 struct RepeatChangeCase {
     const char* name;
     std::function<void(Settings&)> change;

@@ -245,6 +245,13 @@ void SchedulerSim::wait(ScheduleState& state, std::uint64_t seen, nanoseconds ti
     }
     std::optional<nanoseconds> until;
     if (milliseconds) until = now_ + std::chrono::milliseconds(*milliseconds);
+    for (const auto& [from, to] : suspensions_) {
+        const nanoseconds asleep = seconds(from - start_local_), awake = seconds(to - start_local_);
+        if (until && *until >= asleep && *until < awake) {
+            until = awake;
+            records_[index].text.append(" (asleep until " + time_text(awake) + ")");
+        }
+    }
     if (advance(until, [&] { return state.read_generation() != seen; })) {
         records_[index].text.append(join({" -> woken ", now_text()}));
     }

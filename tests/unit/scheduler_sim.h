@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/settings.h"
@@ -73,6 +74,9 @@ public:
         default_hotkey_after_ = after;
     }
     void hold_screen_slot_until(LocalSeconds when) { slot_busy_until_ = when; }
+    // The computer sleeps from `from` to `until`: a wait that would end in between ends
+    // at `until`, both clocks having moved on meanwhile.
+    void suspend(LocalSeconds from, LocalSeconds until) { suspensions_.emplace_back(from, until); }
     void set_desktop_available(bool available) { desktop_available_ = available; }
 
     std::vector<std::string> lines(std::initializer_list<Kind> kinds) const;
@@ -106,6 +110,7 @@ private:
     std::deque<BedtimeScript> bedtime_scripts_;
     std::optional<std::chrono::nanoseconds> default_hotkey_after_;
     LocalSeconds slot_busy_until_ = 0;
+    std::vector<std::pair<LocalSeconds, LocalSeconds>> suspensions_;
     bool slot_held_ = false;
     bool desktop_available_ = true;
     int wait_count_ = 0;

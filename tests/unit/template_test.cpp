@@ -13,11 +13,8 @@ struct FillCase {
 };
 
 std::string fill(std::string_view text, const std::vector<std::pair<std::string, std::string>>& args) {
-    // fill_template takes an initializer list; apply the pairs one at a time, which is the
-    // same thing by definition of the ordering rule.
-    std::string result(text);
-    for (const auto& [name, value] : args) result = fill_template(result, {{name, value}});
-    return result;
+    std::vector<TemplateArgument> arguments(args.begin(), args.end());
+    return fill_template(text, arguments);
 }
 
 class FillTemplate : public testing::TestWithParam<FillCase> {};
@@ -30,15 +27,26 @@ TEST_P(FillTemplate, Fills) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillTemplate,
     testing::Values(
-        FillCase{"Status", "{app}: {parts}", {{"app", "Hushwell"}, {"parts", "break in 5 min"}},
+        FillCase{"Status",
+                 "{app}: {parts}",
+                 {{"app", "Hushwell"}, {"parts", "break in 5 min"}},
                  "Hushwell: break in 5 min"},
         FillCase{"NoPlaceholders", "Done.", {{"app", "x"}}, "Done."},
         FillCase{"MissingArgumentStays", "Unknown argument: {arg}", {}, "Unknown argument: {arg}"},
         FillCase{"Repeated", "{a}-{a}", {{"a", "x"}}, "x-x"},
-        FillCase{"LaterSeesEarlier", "Settings file:  {path} ({kind})",
-                 {{"path", "C:\\{kind}"}, {"kind", "user"}}, "Settings file:  C:\\user (user)"},
-        FillCase{"EarlierDoesNotSeeLater", "Settings file:  {path} ({kind})",
-                 {{"kind", "user"}, {"path", "C:\\{kind}"}}, "Settings file:  C:\\{kind} (user)"},
+        // A folder named "a{kind}" is printed as it is, whatever the order of the values.
+        FillCase{"PathHoldingAPlaceholderFirst",
+                 "Settings file:  {path} ({kind})",
+                 {{"path", "C:\\a{kind}"}, {"kind", "user"}},
+                 "Settings file:  C:\\a{kind} (user)"},
+        FillCase{"PathHoldingAPlaceholderLast",
+                 "Settings file:  {path} ({kind})",
+                 {{"kind", "user"}, {"path", "C:\\a{kind}"}},
+                 "Settings file:  C:\\a{kind} (user)"},
+        FillCase{"ValueHoldingItsOwnPlaceholder", "{a}{b}", {{"a", "{b}"}, {"b", "{a}"}}, "{b}{a}"},
+        FillCase{"FirstValueOfANameCounts", "{a}", {{"a", "1"}, {"a", "2"}}, "1"},
+        FillCase{"BraceBeforeAPlaceholder", "{{a} {x{a}}", {{"a", "1"}}, "{1 {x1}"},
+        FillCase{"UnclosedAtTheEnd", "{a} {a", {{"a", "1"}}, "1 {a"},
         FillCase{"ValueNotRescanned", "{a}", {{"a", "{a}{a}"}}, "{a}{a}"},
         FillCase{"BracesInValue", "[{v}]", {{"v", "{ } {{"}}, "[{ } {{]"},
         FillCase{"EmptyValue", "a{v}b", {{"v", ""}}, "ab"},
@@ -47,17 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"LoneBraces", "{ app } {", {{"app", "x"}}, "{ app } {"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FillTemplate, ArgumentsApplyInListOrder) {
-    EXPECT_EQ(fill_template("{path} ({kind})", {{"path", "{kind}"}, {"kind", "k"}}), "k (k)");
-    EXPECT_EQ(fill_template("{path} ({kind})", {{"kind", "k"}, {"path", "{kind}"}}), "{kind} (k)");
-}
-
 TEST(FormatMessage, FillsAppFromTheSameCatalogue) {
     EXPECT_EQ(format_message(Language::English, MessageKey::TooltipBreakInProgress),
               "Hushwell: break in progress");
-    // A value that contains "{app}" is inserted as given.
+    // A value that contains "{app}" or another placeholder is inserted as given.
     EXPECT_EQ(format_message(Language::English, MessageKey::CliUnknownArgument, {{"arg", "{app}"}}),
               "Unknown argument: {app}");
+    EXPECT_EQ(format_message(Language::English, MessageKey::CheckSettingsFile,
+                             {{"path", "C:\\a{kind}\\config.json"}, {"kind", "user"}}),
+              "Settings file:  C:\\a{kind}\\config.json (user)");
 }
 
 }  // namespace
@@ -77,6 +83,30 @@ TEST(QuotedExcerpt, KeepsShortValuesAndCutsLongOnesAtACharacter) {
     std::string expected;
     for (int i = 0; i < 64; ++i) expected += "\u00df";
     EXPECT_EQ(quoted_excerpt(wide), expected + "\u2026");
+}
+
+TEST(QuotedExcerpt, ControlsAndBidiControlsAreShownAsEscapes) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string value;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"\0Q"s, "\\u0000Q"},
+        {"\x1b[31mred\x1b[0m", "\\u001b[31mred\\u001b[0m"},
+        {"a\tb\nc\x7f", "a\\u0009b\\u000ac\\u007f"},
+        {"\u0085\u009f\u00a0", "\\u0085\\u009f\u00a0"},  // C1 controls; no-break space stays
+        {"\u200e\u200f\u202a\u202e", "\\u200e\\u200f\\u202a\\u202e"},
+        {"\u2066\u2069\u2065\u206a", "\\u2066\\u2069\u2065\u206a"},
+        {"Z\u00fcrich \u201c\U0001F600 \\u0041", "Z\u00fcrich \u201c\U0001F600 \\u0041"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quoted_excerpt(c.value), c.shown) << c.shown;
+    // The cut counts the characters of the value, not of its escapes.
+    EXPECT_EQ(quoted_excerpt(std::string(70, '\x01')), [] {
+        std::string s;
+        for (int i = 0; i < 64; ++i) s += "\\u0001";
+        return s + "\u2026";
+    }());
 }
 
 TEST(QuotedExcerpt, HugeFaultyLanguageGivesAReadableMessage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winioctl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,7 @@ protected:
     std::string user_file() const {
         return join_path(join_path(*local_app_data_, "Hushwell"), "config.json");
     }
+    std::string unsaved() const { return settings_storage::unsaved_settings_path(user_file()); }
     std::string temporary() const {
         return temporary_settings_path(user_file(), ::GetCurrentProcessId());
     }
@@ -127,17 +129,40 @@ TEST_F(SettingsStorageWin32, ReadFileReturnsTheExactBytes) {
     std::string bytes("{\r\n\0\xEF\xBB\xBF}\n", 9);
     bytes.append(3'000'000, 'x');
     write(in("big.json"), bytes);
-    EXPECT_EQ(system_.read_file(in("big.json")).value(), bytes);
+    EXPECT_EQ(system_.read_file(in("big.json"), bytes.size()).value(), bytes);
+    EXPECT_EQ(system_.read_file(in("big.json"), bytes.size() - 1).value(), std::nullopt);
     write(in("empty.json"), "");
-    EXPECT_EQ(system_.read_file(in("empty.json")).value(), "");
-    EXPECT_EQ(system_.read_file(in("missing.json")).error(), os_error_text(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(system_.read_file(in("empty.json"), 0).value(), "");
+    EXPECT_EQ(system_.read_file(in("missing.json"), 10).error(),
+              os_error_text(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(SettingsStorageWin32, AHugeSparseFileIsRefusedWithoutReadingIt) {
+    const std::string huge = in("huge.json");
+    {
+        win32::UniqueFile file(::CreateFileW(to_wide(huge).c_str(), GENERIC_WRITE, 0, nullptr,
+                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file);
+        DWORD returned = 0;
+        // Without sparse support the file system would have to write the whole terabyte.
+        if (!::DeviceIoControl(file.get(), FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned,
+                               nullptr)) {
+            GTEST_SKIP() << "no sparse files here";
+        }
+        LARGE_INTEGER end{};
+        end.QuadPart = std::int64_t{1} << 40;
+        ASSERT_TRUE(::SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(::SetEndOfFile(file.get()));
+    }
+    EXPECT_EQ(system_.read_file(huge, settings_storage::kMaxSettingsFileBytes).value(),
+              std::nullopt);
 }
 
 TEST_F(SettingsStorageWin32, ReadFileReportsAFileLockedAgainstReading) {
     write(in("locked.json"), "{}");
     const win32::UniqueFile lock = open_with_sharing(in("locked.json"), 0);
     ASSERT_TRUE(lock);
-    const Result<std::string> read = system_.read_file(in("locked.json"));
+    const auto read = system_.read_file(in("locked.json"), settings_storage::kMaxSettingsFileBytes);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), os_error_text(ERROR_SHARING_VIOLATION));
     EXPECT_NE(read.error().find(" (os error 32)"), std::string::npos);
@@ -222,7 +247,8 @@ TEST_F(SettingsStorageWin32, AFileHeldOpenByAnotherProgramFailsTheSaveAndLosesNo
                                                 {{"e", os_error_text(ERROR_ACCESS_DENIED)}}))
         << saved.error();
     EXPECT_EQ(contents(user_file()), "old");
-    EXPECT_EQ(contents(temporary()), settings_file_text(default_settings()).value());
+    EXPECT_EQ(contents(unsaved()), settings_file_text(default_settings()).value());
+    EXPECT_FALSE(fs::exists(path(temporary())));
 }
 
 TEST_F(SettingsStorageWin32, ANewTextIsNeverLostWhileAReaderHoldsTheFile) {
@@ -241,8 +267,35 @@ TEST_F(SettingsStorageWin32, ANewTextIsNeverLostWhileAReaderHoldsTheFile) {
     } else {
         EXPECT_EQ(saved.error(), format_message(MessageKey::SaveFailed,
                                                 {{"e", os_error_text(ERROR_ACCESS_DENIED)}}));
-        EXPECT_EQ(contents(temporary()), text);
+        EXPECT_EQ(contents(unsaved()), text);
     }
+}
+
+TEST_F(SettingsStorageWin32, MoveFileNeverReplacesAndReadOnlyIsSeen) {
+    write(in("from"), "new");
+    write(in("to"), "old");
+    EXPECT_EQ(system_.move_file(in("from"), in("to")).error(), os_error_text(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(contents(in("to")), "old");
+    ASSERT_TRUE(system_.move_file(in("from"), in("free")));
+    EXPECT_EQ(contents(in("free")), "new");
+
+    EXPECT_EQ(system_.read_only_error(in("to")), std::nullopt);
+    ASSERT_TRUE(::SetFileAttributesW(to_wide(in("to")).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(system_.read_only_error(in("to")), os_error_text(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(system_.read_only_error(in("missing")), std::nullopt);
+}
+
+TEST_F(SettingsStorageWin32, AReadOnlySettingsFileStaysAsItIs) {
+    write(user_file(), "protected");
+    ASSERT_TRUE(::SetFileAttributesW(to_wide(user_file()).c_str(), FILE_ATTRIBUTE_READONLY));
+    const Status saved = settings_storage::save_settings(system_, default_settings());
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(),
+              format_message(MessageKey::SaveFailed, {{"e", os_error_text(ERROR_ACCESS_DENIED)}}));
+    EXPECT_EQ(contents(user_file()), "protected");
+    EXPECT_TRUE(system_.read_only_error(user_file()));
+    EXPECT_EQ(names_in(join_path(*local_app_data_, "Hushwell")),
+              std::vector<std::string>{"config.json"});
 }
 
 TEST_F(SettingsStorageWin32, LoadReportsALockedSettingsFile) {
