@@ -1,7 +1,9 @@
 ; Per-user installer for Hushwell: no elevation, everything under the user's own profile.
 ; Built by packaging/package.py, which defines VERSION, STAGE_DIR (the files to install),
-; ICON, WIZARD_BITMAP and OUTFILE, and gives the staged files one fixed time so that two
-; builds of the same commit produce the same installer.
+; ICON, WIZARD_BITMAP, OUTFILE and LANGUAGES_NSH (the Modern UI languages and the setup's
+; own texts in each, from the catalogues and src/i18n/installer_texts.json), and gives the
+; staged files one fixed time so that two builds of the same commit produce the same
+; installer. The language follows the Windows display language by the program's own rules.
 ;
 ; Command line (besides NSIS's own /S and /D=folder):
 ;   /StartWithWindows=1 or =0   choose "Start with Windows" without the components page;
@@ -43,17 +45,13 @@ AllowSkipFiles off
 !define EXIT_CHECK_MS 100
 ; How long another copy (a test screen, a --check) gets to let go of the exe: 50 checks.
 !define EXE_CHECKS 50
-!define EXE_IN_USE_TEXT "$INSTDIR\${APP_EXE} is in use by another ${APP_NAME} window and \
-cannot be replaced.$\r$\n$\r$\nClose every ${APP_NAME} window, then click Retry."
 ; For the token queries of the restart.
 !define PROCESS_QUERY_LIMITED_INFORMATION 0x1000
 !define TOKEN_QUERY 0x0008
 !define TOKEN_ELEVATION_CLASS 20
-!define STILL_RUNNING_TEXT "${APP_NAME} is still running and could not be closed.$\r$\n$\r$\n\
-Quit it from its icon in the notification area, then click Retry."
 
 Name "${APP_NAME}"
-Caption "${APP_NAME} ${VERSION} Setup"
+Caption "$(TextSetupCaption)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${APP_NAME}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -81,7 +79,7 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${APP_NAME}-${VERSION}-setup.exe"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${APP_EXE}"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${APP_NAME} now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(TextStartNow)"
 !define MUI_FINISHPAGE_RUN_FUNCTION start_program_as_user
 
 !insertmacro MUI_PAGE_COMPONENTS
@@ -91,13 +89,132 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${APP_NAME}-${VERSION}-setup.exe"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include "${LANGUAGES_NSH}"
 
 Var StartupValue
 ; Set when a running tray copy was asked to exit: the setup starts it again at the end.
 Var TrayWasRunning
 ; "1" when that copy ran elevated, "0" when not, "" when its token could not be read.
 Var TrayWasElevated
+
+; ---- Language ---------------------------------------------------------------------------
+; The program's own choice of interface language (the Windows display language, its
+; neutral form through the locale name), English for every other language. NSIS's own
+; choice would match exact language ids only and take Chinese (Hong Kong) for simplified.
+
+; $R0: a locale name such as "pt-BR" or "zh-Hant-TW". Out: $LANGUAGE set when its first
+; part names a language of ours. Comparisons ignore case.
+!macro LANGUAGE_FROM_LOCALE_NAME un
+Function ${un}language_from_locale_name
+    Push $R1
+    Push $R2
+    Push $R3
+    Push $R4
+    StrCpy $R1 $R0 2
+    StrCpy $R2 $R0 1 2
+    ${If} $R2 == "_"
+        StrCpy $R2 "-"
+    ${EndIf}
+    ${If} $R2 == ""
+    ${OrIf} $R2 == "-"
+        ; The second part: up to the next "-" or "_", or the end.
+        StrCpy $R2 $R0 "" 3
+        StrCpy $R3 0
+        ${Do}
+            StrCpy $R4 $R2 1 $R3
+            ${IfThen} $R4 == "" ${|} ${ExitDo} ${|}
+            ${IfThen} $R4 == "-" ${|} ${ExitDo} ${|}
+            ${IfThen} $R4 == "_" ${|} ${ExitDo} ${|}
+            IntOp $R3 $R3 + 1
+        ${Loop}
+        StrCpy $R2 $R2 $R3
+        ${Select} $R1
+        ${Case} "en"
+            StrCpy $LANGUAGE ${LANG_ENGLISH}
+        ${Case} "de"
+            StrCpy $LANGUAGE ${LANG_GERMAN}
+        ${Case} "es"
+            StrCpy $LANGUAGE ${LANG_SPANISH}
+        ${Case} "fr"
+            StrCpy $LANGUAGE ${LANG_FRENCH}
+        ${Case} "pl"
+            StrCpy $LANGUAGE ${LANG_POLISH}
+        ${Case} "ru"
+            StrCpy $LANGUAGE ${LANG_RUSSIAN}
+        ${Case} "uk"
+            StrCpy $LANGUAGE ${LANG_UKRAINIAN}
+        ${Case} "pt"
+            StrCpy $LANGUAGE ${LANG_PORTUGUESE}
+            ${IfThen} $R2 == "br" ${|} StrCpy $LANGUAGE ${LANG_PORTUGUESEBR} ${|}
+        ${Case} "zh"
+            StrCpy $LANGUAGE ${LANG_SIMPCHINESE}
+            ${If} $R2 == "tw"
+            ${OrIf} $R2 == "hk"
+            ${OrIf} $R2 == "mo"
+            ${OrIf} $R2 == "hant"
+                StrCpy $LANGUAGE ${LANG_TRADCHINESE}
+            ${EndIf}
+        ${EndSelect}
+    ${EndIf}
+    Pop $R4
+    Pop $R3
+    Pop $R2
+    Pop $R1
+FunctionEnd
+!macroend
+!insertmacro LANGUAGE_FROM_LOCALE_NAME ""
+!insertmacro LANGUAGE_FROM_LOCALE_NAME "un."
+
+!macro CHOOSE_LANGUAGE un
+Function ${un}choose_language
+    Push $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    StrCpy $LANGUAGE ${LANG_ENGLISH}
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .R0'
+    IntOp $R1 $R0 & 0x3FF
+    IntOp $R2 $R0 >> 10
+    ; ${Select} compares texts: the primary language in decimal.
+    ${Select} $R1
+    ${Case} 4 ; Chinese
+        StrCpy $LANGUAGE ${LANG_SIMPCHINESE}
+        ${If} $R0 < 0x1800 ; the neutral traditional forms are 0x7C04 and up
+            ${If} $R2 = 1
+            ${OrIf} $R2 = 3
+            ${OrIf} $R2 = 5
+                StrCpy $LANGUAGE ${LANG_TRADCHINESE}
+            ${EndIf}
+        ${EndIf}
+    ${Case} 7 ; German
+        StrCpy $LANGUAGE ${LANG_GERMAN}
+    ${Case} 10 ; Spanish
+        StrCpy $LANGUAGE ${LANG_SPANISH}
+    ${Case} 12 ; French
+        StrCpy $LANGUAGE ${LANG_FRENCH}
+    ${Case} 21 ; Polish
+        StrCpy $LANGUAGE ${LANG_POLISH}
+    ${Case} 22 ; Portuguese
+        StrCpy $LANGUAGE ${LANG_PORTUGUESE}
+        ${IfThen} $R2 = 1 ${|} StrCpy $LANGUAGE ${LANG_PORTUGUESEBR} ${|}
+    ${Case} 25 ; Russian
+        StrCpy $LANGUAGE ${LANG_RUSSIAN}
+    ${Case} 34 ; Ukrainian
+        StrCpy $LANGUAGE ${LANG_UKRAINIAN}
+    ${Case} 0 ; neutral, such as a custom locale
+        ; 85 characters with the NUL, the longest locale name.
+        System::Call 'kernel32::GetUserDefaultLocaleName(w .R0, i 85) i .R3'
+        ${IfThen} $R3 > 1 ${|} Call ${un}language_from_locale_name ${|}
+    ${EndSelect}
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+FunctionEnd
+!macroend
+!insertmacro CHOOSE_LANGUAGE ""
+!insertmacro CHOOSE_LANGUAGE "un."
+; ---- End of language --------------------------------------------------------------------
 
 ; Asks a running copy to quit and waits until its mutex and window are gone, so that its
 ; exe can be replaced or deleted. Declared twice, once for the uninstaller.
@@ -117,7 +234,7 @@ retry:
         FindWindow $0 "${TRAY_CLASS}" ""
         ${If} $0 <> 0
         ${AndIf} $0 <> $3
-            DetailPrint "Asking the running ${APP_NAME} to exit"
+            DetailPrint "$(TextAskingToExit)"
 !if "${un}" == ""
             Call remember_running_copy
 !endif
@@ -132,9 +249,9 @@ retry:
         ${EndIf}
         IntOp $2 $2 + 1
         ${If} $2 >= ${EXIT_CHECKS}
-            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${STILL_RUNNING_TEXT}" \
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(TextStillRunning)" \
                 /SD IDCANCEL IDRETRY retry
-            Abort "${APP_NAME} is still running."
+            Abort "$(TextStillRunningAbort)"
         ${EndIf}
         Sleep ${EXIT_CHECK_MS}
     ${Loop}
@@ -240,7 +357,7 @@ Function start_program_as_user
         ${AndIf} $R3 == 0
             Exec '"$WINDIR\explorer.exe" "$INSTDIR\${APP_EXE}"'
         ${Else}
-            DetailPrint "${APP_NAME} was not started: this setup runs elevated."
+            DetailPrint "$(TextNotStartedElevated)"
         ${EndIf}
     ${EndIf}
     Pop $R3
@@ -265,9 +382,9 @@ Function wait_for_exe
             ${EndIf}
             IntOp $R0 $R0 + 1
             ${If} $R0 >= ${EXE_CHECKS}
-                MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${EXE_IN_USE_TEXT}" \
+                MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(TextExeInUse)" \
                     /SD IDCANCEL IDRETRY retry
-                Abort "$INSTDIR\${APP_EXE} is in use."
+                Abort "$(TextExeInUseAbort)"
             ${EndIf}
             Sleep ${EXIT_CHECK_MS}
         ${Loop}
@@ -320,7 +437,7 @@ Section "!${APP_NAME}" SecProgram
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
-Section "Start with Windows" SecStartup
+Section "$(TextStartWithWindows)" SecStartup
     WriteRegStr HKCU "${RUN_KEY}" "${RUN_VALUE}" '"$INSTDIR\${APP_EXE}"'
 SectionEnd
 
@@ -342,6 +459,7 @@ Section "-RestartRunningCopy"
 SectionEnd
 
 Function .onInit
+    Call choose_language
     SetShellVarContext current
     ; Keep what the user chose before, in the program or in an earlier setup.
     ReadRegStr $StartupValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
@@ -363,6 +481,7 @@ Function .onInit
 FunctionEnd
 
 Function un.onInit
+    Call un.choose_language
     SetShellVarContext current
 FunctionEnd
 
@@ -392,7 +511,7 @@ Section "Uninstall"
     ${EndIf}
     ${If} $1 != ""
         MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-            "Do you also want to delete your ${APP_NAME} settings?$\r$\n$1" \
+            "$(TextDeleteSettings)$\r$\n$1" \
             /SD IDNO IDNO keep_settings
         RMDir /r "$LOCALAPPDATA\${APP_NAME}"
         Delete "$INSTDIR\config.json"

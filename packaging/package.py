@@ -40,6 +40,19 @@ README = os.path.join(HERE, "README.txt")
 LICENSE = os.path.join(SOURCE_DIR, "LICENSE")
 ICON = os.path.join(SOURCE_DIR, "resources", "hushwell.ico")
 RELEASE_SETTINGS = os.path.join(HERE, "release.json")
+I18N_DIR = os.path.join(SOURCE_DIR, "src", "i18n")
+INSTALLER_TEXTS = os.path.join(I18N_DIR, "installer_texts.json")
+# The interface languages and the Modern UI language of each; English first, the installer's
+# default. hushwell.nsi chooses among them by the program's own rules.
+INSTALLER_LANGUAGES = (
+    ("en", "English"), ("de", "German"), ("es", "Spanish"), ("fr", "French"), ("pl", "Polish"),
+    ("pt-BR", "PortugueseBR"), ("pt-PT", "Portuguese"), ("ru", "Russian"), ("uk", "Ukrainian"),
+    ("zh-CN", "SimpChinese"), ("zh-TW", "TradChinese"))
+# Catalogue entries the installer shows as they are; entry 0 is the product name.
+CATALOGUE_TEXTS = {"StartWithWindows": 18}
+APP_NAME_ENTRY = 0
+# Placeholders of the installer's texts, as NSIS gives them at build or run time.
+INSTALLER_PLACEHOLDERS = {"version": "${VERSION}", "path": "$INSTDIR\\${APP_EXE}"}
 TEMPLATES = {
     # template (under packaging/) -> filled file (under the manifests folder)
     "winget/templates/Hushwell.Hushwell.yaml.in":
@@ -195,6 +208,64 @@ def write_wizard_bitmap(path):
         f.write(header + info + pixels)
 
 
+_CATALOGUE_LINE = re.compile(r'^\s*/\*\s*(\d+)\s+\w+\s*\*/\s*"((?:[^"\\]|\\.)*)",\s*$')
+
+
+def catalogue_entries(code, keys):
+    """Entries of a language's catalogue source, by number."""
+    path = os.path.join(I18N_DIR, "catalogue_%s.cpp" % code.lower().replace("-", "_"))
+    found = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            match = _CATALOGUE_LINE.match(line)
+            if match and int(match.group(1)) in keys:
+                found[int(match.group(1))] = re.sub(
+                    r"\\(.)", lambda m: {"n": "\n"}.get(m.group(1), m.group(1)), match.group(2))
+    return found
+
+
+def placeholders(text):
+    return sorted(re.findall(r"\{([a-z]+)\}", text))
+
+
+def nsis_string(text):
+    """A double-quoted NSIS string of the text; placeholders become NSIS's own values."""
+    text = text.replace("$", "$$").replace('"', '$\\"').replace("\n", "$\\r$\\n")
+    for name, value in INSTALLER_PLACEHOLDERS.items():
+        text = text.replace("{%s}" % name, value)
+    return '"%s"' % text
+
+
+def installer_language_lines():
+    """The Modern UI languages and, for each, the installer's own texts: the catalogue's
+    entries named in CATALOGUE_TEXTS and the table of installer_texts.json, with {app}
+    filled from the same catalogue."""
+    with open(INSTALLER_TEXTS, encoding="utf-8") as f:
+        table = json.load(f)["texts"]
+    lines = ['!insertmacro MUI_LANGUAGE "%s"' % nsis for _, nsis in INSTALLER_LANGUAGES]
+    for code, nsis in INSTALLER_LANGUAGES:
+        entries = catalogue_entries(code, {APP_NAME_ENTRY, *CATALOGUE_TEXTS.values()})
+        app = entries[APP_NAME_ENTRY]
+        texts = {name: entries[key] for name, key in CATALOGUE_TEXTS.items()}
+        for name, translations in table.items():
+            if code not in translations:
+                raise PackagingError("installer_texts.json: %s has no %s text" % (name, code))
+            if placeholders(translations[code]) != placeholders(translations["en"]):
+                raise PackagingError("installer_texts.json: %s in %s has other placeholders "
+                                     "than in English" % (name, code))
+            texts[name] = translations[code]
+        for name, text in texts.items():
+            lines.append("LangString Text%s ${LANG_%s} %s"
+                         % (name, nsis.upper(), nsis_string(text.replace("{app}", app))))
+    return lines
+
+
+def write_installer_languages(path):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("; Made by packaging/package.py from the catalogues and installer_texts.json.\n")
+        f.write("\n".join(installer_language_lines()) + "\n")
+
+
 def makensis_program():
     program = shutil.which("makensis")
     if not program:
@@ -209,11 +280,13 @@ def build_installer(path, stage_dir, work_dir, version, epoch):
     bitmap = os.path.join(work_dir, "wizard.bmp")
     write_wizard_bitmap(bitmap)
     os.utime(bitmap, (epoch, epoch))
+    languages = os.path.join(work_dir, "languages.nsh")
+    write_installer_languages(languages)
     env = dict(os.environ, LC_ALL="C.UTF-8")
     command = [makensis_program(), "-V2", "-INPUTCHARSET", "UTF8",
                "-DVERSION=%s" % version, "-DSTAGE_DIR=%s" % stage_dir,
                "-DICON=%s" % ICON, "-DWIZARD_BITMAP=%s" % bitmap, "-DOUTFILE=%s" % path,
-               NSIS_SCRIPT]
+               "-DLANGUAGES_NSH=%s" % languages, NSIS_SCRIPT]
     result = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, capture_output=True,
                             text=True)
     if result.returncode != 0:

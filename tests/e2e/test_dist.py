@@ -32,7 +32,7 @@ UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hushw
 TRAY_CLASS = "HushwellTrayWindow"
 OVERLAY_CLASS = "HushwellOverlay"
 DIALOG_CLASS = "#32770"
-IDOK, IDYES, IDNO = 1, 6, 7
+IDOK, IDCANCEL, IDYES, IDNO = 1, 2, 6, 7
 BS_DEFPUSHBUTTON = 0x1
 BS_TYPEMASK = 0xF
 
@@ -270,6 +270,75 @@ class UninstallQuestionTest(DistTestCase):
     def test_yes_deletes_the_settings_folder(self):
         self.answer_settings_question(IDYES)
         self.assertFalse(os.path.exists(self.wine.settings_dir))
+
+
+
+NSIS_LANGUAGE_FILES = "/usr/share/nsis/Contrib/Language files"
+
+
+def nsis_text(nsis_language, name):
+    """A standard text of NSIS's own language file, such as ^NextBtn."""
+    path = os.path.join(NSIS_LANGUAGE_FILES, nsis_language + ".nlf")
+    with open(path, encoding="utf-8-sig") as f:
+        lines = f.read().splitlines()
+    return lines[lines.index("# " + name) + 1]
+
+
+class InstallerLanguageTest(DistTestCase):
+    """The setup speaks the Windows display language by the program's own rules: its
+    caption (our own text) and its buttons (NSIS's Modern UI) in that language; Chinese
+    (Hong Kong) is traditional Chinese; a language without a catalogue gets English."""
+
+    display = (1280, 800)
+
+    def test_pages_follow_the_display_language(self):
+        nsis_names = dict(package.INSTALLER_LANGUAGES)
+        cases = [("de_DE.UTF-8", "de"), ("ja_JP.UTF-8", "en"), ("zh_HK.UTF-8", "zh-TW"),
+                 ("pt_BR.UTF-8", "pt-BR"), ("pt_PT.UTF-8", "pt-PT"), ("uk_UA.UTF-8", "uk")]
+        seen = set()
+
+        def new_setup_window():
+            return next((w for w in self.wine.find_windows(DIALOG_CLASS)
+                         if w["pid"] not in seen), None)
+
+        for locale, code in cases:
+            with self.subTest(locale=locale):
+                process = self.wine.start(program=self.files["setup"], env={"LC_ALL": locale})
+                window = poll(new_setup_window, timeout=30, message="the setup's window")
+                seen.add(window["pid"])
+                buttons = {c["id"]: c["text"] for c in self.wine.children(window["hwnd"])
+                           if c["class"] == "Button"}
+                # The title is the caption and the page's subcaption, which is empty here.
+                self.assertEqual(window["title"].rstrip(), installer_text(code, "SetupCaption"))
+                self.assertEqual(buttons[IDOK], nsis_text(nsis_names[code], "^NextBtn"))
+                self.assertEqual(buttons[IDCANCEL], nsis_text(nsis_names[code], "^CancelBtn"))
+                process.stop()
+
+
+def installer_text(code, name):
+    with open(package.INSTALLER_TEXTS, encoding="utf-8") as f:
+        text = json.load(f)["texts"][name][code]
+    return text.replace("{app}", harness.message(code, "AppName")).replace("{version}", VERSION)
+
+
+class InstallerTextsTest(unittest.TestCase):
+    """Every text of the setup in every language, with the placeholders of its English
+    form; package.py refuses to build otherwise."""
+
+    def test_every_language_has_every_text(self):
+        with open(package.INSTALLER_TEXTS, encoding="utf-8") as f:
+            table = json.load(f)["texts"]
+        self.assertEqual([code for code, _ in package.INSTALLER_LANGUAGES], list(harness.LANGUAGES))
+        for name, translations in table.items():
+            self.assertEqual(sorted(translations), sorted(harness.LANGUAGES), name)
+            for code, text in translations.items():
+                self.assertEqual(package.placeholders(text), package.placeholders(translations["en"]),
+                                 (name, code))
+        lines = package.installer_language_lines()
+        strings = [line for line in lines if line.startswith("LangString ")]
+        self.assertEqual(len(strings), 11 * (len(table) + len(package.CATALOGUE_TEXTS)))
+        self.assertIn('LangString TextStartWithWindows ${LANG_GERMAN} "%s"'
+                      % harness.message("de", "MenuStartWithWindows"), lines)
 
 
 class RunningCopyTest(DistTestCase):
