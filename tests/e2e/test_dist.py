@@ -234,10 +234,11 @@ class UninstallQuestionTest(DistTestCase):
 
     display = (1280, 800)
 
-    def answer_settings_question(self, button_id):
+    def answer_settings_question(self, button_id, locale=None, code="en"):
         self.install()
         settings = self.wine.write_config({"break_interval_minutes": 30})
-        self.wine.start(program=self.installed.uninstaller)
+        self.wine.start(program=self.installed.uninstaller,
+                        env={"LC_ALL": locale} if locale else None)
         main = self.wine.wait_for_window(DIALOG_CLASS, timeout=30)
         self.wine.click(self.button(main, IDOK)["hwnd"])
 
@@ -249,6 +250,8 @@ class UninstallQuestionTest(DistTestCase):
         texts = [c["text"] for c in self.wine.children(box["hwnd"]) if c["class"] == "Static"]
         self.assertTrue(any(self.installed.windows(self.wine.settings_dir) in text
                             for text in texts), texts)
+        question = installer_text(code, "DeleteSettings")
+        self.assertTrue(any(text.startswith(question) for text in texts), texts)
         default = self.button(box, IDNO)
         self.assertEqual(default["style"] & BS_TYPEMASK, BS_DEFPUSHBUTTON, "No is the default")
         self.wine.click(self.button(box, button_id)["hwnd"])
@@ -270,6 +273,10 @@ class UninstallQuestionTest(DistTestCase):
     def test_yes_deletes_the_settings_folder(self):
         self.answer_settings_question(IDYES)
         self.assertFalse(os.path.exists(self.wine.settings_dir))
+
+    def test_the_question_speaks_the_display_language(self):
+        settings = self.answer_settings_question(IDNO, locale="de_DE.UTF-8", code="de")
+        self.assertTrue(os.path.isfile(settings))
 
 
 
