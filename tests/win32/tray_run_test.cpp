@@ -79,6 +79,9 @@ public:
         log_.add("modify " + std::to_string(image) + " " +
                  std::string(tooltip.begin(), tooltip.end()));
     }
+    void modify_tooltip(const std::u16string& tooltip, bool) override {
+        log_.add("tooltip " + std::string(tooltip.begin(), tooltip.end()));
+    }
     void remove(bool) override { log_.add("remove"); }
     void set_window_title(const std::string& title) override { log_.add("title " + title); }
 
@@ -200,12 +203,14 @@ TEST_F(TrayRunTest, RunsTheLoopAndEndsInOrder) {
     std::atomic<bool> kept_running{false};
     drive([&](HWND window) {
         // The schedulers' countdown reaches the tooltip.
-        const std::string counting = "modify 0 Hushwell: break in 45 min, bedtime screen disabled";
-        AWAIT(log_.count(counting) == 1);
+        // Only the text changes: the image stays with the shell.
+        const std::string counting = "Hushwell: break in 45 min, bedtime screen disabled";
+        AWAIT(log_.count("tooltip " + counting) == 1);
         post(window, WM_APP_BREAK_NOW);
         AWAIT(log_.find("modify 1 Hushwell: break in progress") >= 0);
         end_break_ = true;
-        AWAIT(log_.count(counting) == 2);
+        // Back to the green image, which is sent with the text.
+        AWAIT(log_.count("modify 0 " + counting) == 1);
 
         post(window, ::RegisterWindowMessageW(L"TaskbarCreated"));
         AWAIT(log_.count("add 0") == 2);
