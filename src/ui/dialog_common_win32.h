@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,32 @@ HICON load_application_icon(HINSTANCE instance);
 // Null when it could not be created.
 HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,
                     HFONT font);
+
+// Keyboard focus and default button of a window whose controls IsDialogMessageW drives, as
+// the dialog manager keeps them for a dialog box. `saved` is the control that gets the
+// focus back when the window is activated again.
+struct DialogFocus {
+    HWND saved = nullptr;
+    // What DM_GETDEFID answers: the button Enter presses while no other button has the
+    // focus.
+    int default_id = 0;
+};
+
+// WM_ACTIVATE, WM_SETFOCUS, DM_GETDEFID and DM_SETDEFID for such a window; nothing for
+// every other message, which then goes on to DefWindowProcW.
+std::optional<LRESULT> handle_dialog_focus(HWND window, DialogFocus& focus, UINT message,
+                                           WPARAM wparam);
+
+// Moves the focus to `control` (a text box gets its whole text selected) and remembers it.
+void focus_dialog_control(HWND window, DialogFocus& focus, HWND control);
+
+// The first control in Tab order, or null.
+HWND first_tab_stop(HWND window);
+
+// IsDialogMessageW for `window`, then the default-button look brought in line with the
+// focus: a focused push button looks like the default, otherwise the button DM_GETDEFID
+// names does.
+bool dialog_message(HWND window, MSG& message);
 
 // The control's whole text; empty for an empty or missing control. Unpaired surrogates
 // become U+FFFD.

@@ -32,6 +32,7 @@ struct SettingsWindowRecord {
     win32::UniqueFont font;
     SettingsWindowServices services;
     std::array<HWND, kLastFieldId - kFirstFieldId + 1> fields{};
+    win32::DialogFocus focus{.saved = nullptr, .default_id = kSaveButtonId};
 
     HWND field(int id) const {
         if (id < kFirstFieldId || id > kLastFieldId) return nullptr;
@@ -141,6 +142,10 @@ void on_command(HWND window, int id, int notification) {
 
 LRESULT CALLBACK settings_window_procedure(HWND window, UINT message, WPARAM wparam,
                                            LPARAM lparam) noexcept {
+    if (SettingsWindowRecord* record = record_of(window)) {
+        if (const auto handled = win32::handle_dialog_focus(window, record->focus, message, wparam))
+            return *handled;
+    }
     switch (message) {
         case WM_NCCREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -240,6 +245,7 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     SettingsWindowRecord& owned = *record.release();
     create_controls(window, instance, owned);
     fill_settings_window(window);
+    owned.focus.saved = win32::first_tab_stop(window);
     return window;
 }
 
@@ -287,12 +293,19 @@ void save_settings_window(HWND window) {
     if (record == nullptr) return;
     SettingsWindowRecord& r = *record;
 
-    const Result<Settings> read = settings_from_form(read_form(r));
-    if (!read) {
-        show_message(window, read.error(), MessageKey::SettingsCheckCaption, MB_ICONWARNING);
+    const SettingsFormReading reading = read_settings_form(read_form(r));
+    if (!reading.settings) {
+        // The box comes back with the focus when the message closes, ready to be corrected.
+        const HWND problem = r.field(reading.problem_field);
+        if (problem != nullptr) r.focus.saved = problem;
+        show_message(window, reading.settings.error(), MessageKey::SettingsCheckCaption,
+                     MB_ICONWARNING);
+        if (problem != nullptr && ::IsWindow(window) && record_of(window) == record) {
+            win32::focus_dialog_control(window, r.focus, problem);
+        }
         return;
     }
-    const Settings& settings = *read;
+    const Settings& settings = *reading.settings;
     if (Status saved = r.services.save_settings(settings); !saved) {
         show_message(window, saved.error(), MessageKey::SaveErrorCaption, MB_ICONERROR);
         return;
@@ -322,6 +335,23 @@ void save_settings_window(HWND window) {
 void show_settings_window(HWND window) {
     ::ShowWindow(window, ::IsIconic(window) ? SW_RESTORE : SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
+}
+
+void present_settings_window(HWND window) {
+    // A window on the screen, minimized included, holds what the user is typing.
+    if (!::IsWindowVisible(window)) {
+        fill_settings_window(window);
+        if (SettingsWindowRecord* record = record_of(window)) {
+            record->focus.saved = win32::first_tab_stop(window);
+        }
+    }
+    show_settings_window(window);
+}
+
+void show_startup_choice(HWND window) {
+    const SettingsWindowRecord* record = record_of(window);
+    if (record == nullptr || !record->services.is_startup_enabled) return;
+    set_checked(record->field(kStartWithWindowsId), record->services.is_startup_enabled());
 }
 
 }  // namespace hushwell

@@ -469,6 +469,101 @@ class SettingsSave(DialogHostCase):
                          config_text(dict(DEFAULTS, break_interval_minutes=50)))
 
 
+BS_TYPEMASK = 0xF
+BS_DEFPUSHBUTTON = 1
+
+# The settings window's Tab order: every field from the top, then the buttons' row.
+SETTINGS_TAB_ORDER = [401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 415,
+                      414, 1, 2]
+
+
+class SettingsKeyboard(DialogHostCase):
+    """The focus and the default button, as in any Windows dialog."""
+
+    def focused_id(self, hwnd):
+        return self.wine.focus(hwnd)["id"]
+
+    def wait_for_focus(self, hwnd, control_id, what):
+        poll(lambda: self.focused_id(hwnd) == control_id, message=what)
+
+    def default_looking(self, hwnd):
+        """The ids of the push buttons that show the default-button border."""
+        return [c["id"] for c in self.wine.children(hwnd)
+                if c["class"] == "Button" and c["id"] in (1, 2, 414)
+                and c["style"] & BS_TYPEMASK == BS_DEFPUSHBUTTON]
+
+    def test_opens_with_the_focus_on_the_first_field_and_tab_keeps_save_the_default(self):
+        hwnd = self.open_settings()
+        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        self.assertEqual(self.wine.focus(hwnd)["active"], hwnd)
+        self.assertEqual(self.default_looking(hwnd), [1])
+        order = SETTINGS_TAB_ORDER[1:] + SETTINGS_TAB_ORDER[:2]
+        for expected in order:
+            with self.subTest(to=expected):
+                self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+                self.wait_for_focus(hwnd, expected, "Tab to %d" % expected)
+                # A focused push button takes the default look; otherwise Save has it.
+                owner = expected if expected in (1, 2, 414) else 1
+                poll(lambda: self.default_looking(hwnd) == [owner],
+                     message="default look on %d" % owner)
+
+    def test_enter_on_a_focused_button_presses_that_button(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        while self.focused_id(hwnd) != 414:
+            self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+            poll(lambda: self.focused_id(hwnd) in SETTINGS_TAB_ORDER, message="Tab taken")
+        self.wine.set_text(c[402]["hwnd"], "50")
+        self.wine.post_key(c[414]["hwnd"], "RETURN")
+        # "About…" opened, nothing was saved.
+        self.wine.wait_for_window("HushwellAboutWindow")
+        self.assertIsNone(self.wine.read_config())
+
+    def test_the_focus_comes_back_after_switching_away(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        for _ in range(2):
+            self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+        self.wait_for_focus(hwnd, 403, "focus on the duration")
+
+        # Another program's window takes the foreground.
+        other = self.wine.start("--about", program=os.path.join(self.wine.exe_dir,
+                                                                  os.path.basename(HOST)))
+        about = self.wine.wait_for_window("HushwellAboutWindow", timeout=20)["hwnd"]
+        poll(lambda: self.wine.driver("foreground").first["hwnd"] == about,
+             message="the other window in front")
+        poll(lambda: self.wine.focus(hwnd)["active"] == 0, message="settings inactive")
+
+        # Back by a click on the settings window's caption.
+        rect = self.wine.window_info(hwnd)["rect"]
+        self.wine.xdotool("mousemove", rect["left"] + 120, rect["top"] + 10, "click", "1")
+        poll(lambda: self.wine.focus(hwnd)["active"] == hwnd, message="settings active again")
+        self.wait_for_focus(hwnd, 403, "focus back on the duration")
+        self.assertEqual(self.default_looking(hwnd), [1])
+        self.assertEqual(self.controls(hwnd)[403]["text"], c[403]["text"])
+        other.stop()
+
+    def test_after_a_field_error_the_field_has_the_focus_and_its_text_selected(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        cases = [(409, "soon"), (402, "0"), (407, "24:00")]
+        for control_id, text in cases:
+            with self.subTest(box=control_id, text=text):
+                self.wine.set_text(c[control_id]["hwnd"], text)
+                self.wine.click(c[1]["hwnd"])
+                _, _, box, _ = self.message_box()
+                self.dismiss(box)
+                self.wait_for_focus(hwnd, control_id, "focus on the faulty box")
+                focus = self.wine.focus(hwnd)
+                self.assertEqual((focus["selection_start"], focus["selection_end"]),
+                                 (0, len(text)))
+                self.assertEqual(self.default_looking(hwnd), [1])
+                self.wine.set_text(c[control_id]["hwnd"], "45" if control_id == 402
+                                   else "23:00" if control_id == 407 else "0")
+
+
 class LanguageChange(DialogHostCase):
 
     def test_saving_deutsch_rebuilds_the_window_in_german(self):
@@ -517,6 +612,11 @@ class AboutWindowAt96Dpi(DialogHostCase):
         # The settings file is shown even though config.json does not exist yet.
         self.assertIsNone(self.wine.read_config())
         self.expect_controls(hwnd, ABOUT_AT_96, settings_path=self.settings_path_shown())
+
+    def test_opens_with_the_focus_on_close(self):
+        hwnd = self.open_about()
+        poll(lambda: self.wine.focus(hwnd)["id"] == 1, message="focus on Close")
+        self.assertEqual(self.wine.focus(hwnd)["active"], hwnd)
 
     def test_esc_close_enter_and_the_close_box_close_it(self):
         hwnd = self.open_about()

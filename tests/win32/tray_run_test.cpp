@@ -161,7 +161,11 @@ protected:
                                   top_level_ ? nullptr : HWND_MESSAGE, nullptr, nullptr, nullptr);
             return settings_window_;
         };
-        env.dialogs.fill_settings = [this](HWND) { log_.add("fill settings"); };
+        env.dialogs.present_settings = [this](HWND window) {
+            log_.add("present settings");
+            ::ShowWindow(window, SW_SHOWNORMAL);
+        };
+        env.dialogs.show_startup_choice = [this](HWND) { log_.add("startup choice shown"); };
         env.dialogs.run_about = [this](HWND owner) {
             log_.add(owner == nullptr ? "about" : "about owned");
             if (about_body_) about_body_();
@@ -255,12 +259,12 @@ TEST_F(TrayRunTest, ExitDuringABreakRemovesTheIconBeforeTheScreenCloses) {
     EXPECT_EQ(log_.entries()[stopped], "stopped without window");
 }
 
-TEST_F(TrayRunTest, SettingsWindowIsMadeOnceRefilledAndRebuiltForANewLanguage) {
+TEST_F(TrayRunTest, SettingsWindowIsMadeOnceShownAgainAndRebuiltForANewLanguage) {
     HWND first = nullptr;
     drive([&](HWND window) {
         post(window, WM_APP_SHOW_SETTINGS);
         post(window, WM_APP_SHOW_SETTINGS);
-        AWAIT(log_.count("fill settings") == 1);
+        AWAIT(log_.count("present settings") == 2);
         first = settings_window_;
         post(window, WM_APP_SHOW_ABOUT);
         AWAIT(log_.count("about closed") == 1);
@@ -273,7 +277,8 @@ TEST_F(TrayRunTest, SettingsWindowIsMadeOnceRefilledAndRebuiltForANewLanguage) {
     ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
     EXPECT_EQ(log_.count("register settings"), 1);
     EXPECT_EQ(log_.count("create settings"), 2);
-    EXPECT_EQ(log_.count("fill settings"), 1);
+    // Once after each creation, once for the window that existed.
+    EXPECT_EQ(log_.count("present settings"), 3);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(::IsWindow(first));             // rebuilt in German
     EXPECT_FALSE(::IsWindow(settings_window_));  // destroyed at exit
@@ -323,8 +328,12 @@ TEST_F(TrayRunTest, MenuCommandsReachTheSchedulersAndTheRegistry) {
     drive([&](HWND window) {
         post(window, WM_APP_TOGGLE_STARTUP);
         enabled_seen = wait_until([] { return is_startup_enabled(); });
+        EXPECT_EQ(log_.count("startup choice shown"), 0);  // no settings window yet
+        post(window, WM_APP_SHOW_SETTINGS);
         post(window, WM_APP_TOGGLE_STARTUP);
         AWAIT(!is_startup_enabled());
+        // The open settings window's check box follows the menu.
+        AWAIT(log_.count("startup choice shown") == 1);
         post(window, WM_APP_BEDTIME_NOW);
         AWAIT(log_.find("bedtime screen") >= 0);
         post(window, WM_CLOSE);
