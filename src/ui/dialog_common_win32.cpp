@@ -79,10 +79,15 @@ bool can_take_focus(HWND window, HWND control) {
            ::IsWindowVisible(control) && ::IsWindowEnabled(control);
 }
 
+void focus_settled(HWND window, bool show_always = false) {
+    show_default_button(window);
+    ::SendMessageW(window, kFocusSettledMessage, show_always ? 1 : 0, 0);
+}
+
 void restore_focus(HWND window, DialogFocus& focus) {
     if (!can_take_focus(window, focus.saved)) focus.saved = first_tab_stop(window);
     if (focus.saved != nullptr) ::SetFocus(focus.saved);
-    show_default_button(window);
+    focus_settled(window);
 }
 
 }  // namespace
@@ -123,7 +128,7 @@ void focus_dialog_control(HWND window, DialogFocus& focus, HWND control) {
     if (::SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
         ::SendMessageW(control, EM_SETSEL, 0, -1);
     }
-    show_default_button(window);
+    focus_settled(window, true);
 }
 
 HWND first_tab_stop(HWND window) {
@@ -134,7 +139,7 @@ bool dialog_message(HWND window, MSG& message) {
     if (!::IsDialogMessageW(window, &message)) return false;
     // Wine takes the default look off every button when Tab moves on and gives it back to
     // none; Windows asks DM_GETDEFID. Either way the look follows the focus from here.
-    if (::IsWindow(window)) show_default_button(window);
+    if (::IsWindow(window)) focus_settled(window);
     return true;
 }
 
@@ -145,6 +150,12 @@ int read_system_dpi() {
         ::ReleaseDC(nullptr, screen);
     }
     return usable_dpi(measured);
+}
+
+int work_area_height() {
+    RECT work{};
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 0;
+    return work.bottom - work.top;
 }
 
 POINT centre_on_work_area(int width, int height) {

@@ -20,6 +20,9 @@ int read_system_dpi();
 // Top-left corner of a window of this outer size, centred on the primary work area.
 POINT centre_on_work_area(int width, int height);
 
+// The primary work area's height, or 0 when it cannot be read.
+int work_area_height();
+
 // The outer size of a window with this client size, style and no menu; the client size
 // itself when the frame cannot be computed.
 PixelSize outer_window_size(PixelSize client, DWORD style);
@@ -47,6 +50,11 @@ struct DialogFocus {
     // focus.
     int default_id = 0;
 };
+
+// Sent to such a window whenever the focus may have moved among its controls, so that a
+// window whose fields scroll can bring a newly focused one into view; wParam 1 asks for
+// that even when the focus stayed where it was.
+inline constexpr UINT kFocusSettledMessage = WM_USER + 0x100;
 
 // WM_ACTIVATE, WM_SETFOCUS, DM_GETDEFID and DM_SETDEFID for such a window; nothing for
 // every other message, which then goes on to DefWindowProcW.

@@ -759,6 +759,128 @@ class DialogsAt144Dpi(DialogHostCase):
                              settings_path=self.settings_path_shown())
 
 
+WM_MOUSEWHEEL = 0x020A
+WHEEL_DELTA = 120
+
+
+class SettingsOnALowScreen(DialogHostCase):
+    """144 DPI on a 1280 × 800 screen: the window's 906 pixels of client height do not fit,
+    so the fields scroll in a pane above the buttons' row."""
+
+    display = (1280, 800)
+
+    def setUp(self):
+        super().setUp()
+        self.wine.reg_add("HKCU\\Control Panel\\Desktop", "LogPixels", 144, kind="REG_DWORD")
+
+    def pane_of(self, hwnd):
+        panes = [c for c in self.wine.children(hwnd) if c["class"] == "HushwellSettingsFields"]
+        self.assertEqual(len(panes), 1)
+        return panes[0]
+
+    def rect_of(self, hwnd, control_id):
+        return next(c["rect"] for c in self.wine.children(hwnd) if c["id"] == control_id)
+
+    def test_the_window_fits_and_every_field_can_be_reached(self):
+        hwnd = self.open_settings()
+        info = self.wine.window_info(hwnd)
+        self.assertGreaterEqual(info["rect"]["top"], 0)
+        self.assertLessEqual(info["rect"]["bottom"], 800)
+        client = info["client"]
+        pane = self.pane_of(hwnd)
+        view = pane["rect"]
+        pane_client = self.wine.window_info(pane["hwnd"])["client"]
+        # The fields keep the full width of a window that fits, beside the scroll bar.
+        self.assertEqual(pane_client["right"], 756)
+        self.assertEqual((view["left"], view["top"], view["right"]), (0, 0, client["right"]))
+        self.assertEqual(view["bottom"], client["bottom"] - dpi_scale(144, 44))
+
+        # Before any scrolling every field has its place and size of a window that fits;
+        # the buttons' row sits at the bottom of the visible client area, below the pane.
+        table = settings_layout(144, 756, client["bottom"])
+        children = [c for c in self.wine.children(hwnd) if c["class"] != "HushwellSettingsFields"]
+        self.assertEqual(len(children), len(table))
+        for child, (kind, control_id, _, x, y, width, height) in zip(children, table):
+            with self.subTest(control=control_id, y=y):
+                self.assertEqual(child["class"], KINDS[kind][0])
+                self.assertEqual(child["id"], control_id)
+                rect = child["rect"]
+                self.assertEqual((rect["left"], rect["top"], rect["right"] - rect["left"]),
+                                 (x, y, width))
+                if kind != "list":
+                    self.assertEqual(rect["bottom"] - rect["top"], height)
+                is_button = control_id in (1, 2, 414)
+                self.assertEqual(child["parent"], hwnd if is_button else pane["hwnd"])
+                if is_button:
+                    self.assertGreaterEqual(rect["top"], view["bottom"])
+                    self.assertLessEqual(rect["bottom"], client["bottom"])
+        self.wine.screenshot("settings-144-top")
+
+        # Tab reaches every field, and each is then wholly inside the pane's view.
+        self.wait_for_focus(hwnd, 401)
+        for expected in SETTINGS_TAB_ORDER[1:]:
+            with self.subTest(tab_to=expected):
+                self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+                self.wait_for_focus(hwnd, expected)
+                rect = self.rect_of(hwnd, expected)
+                if expected in (1, 2, 414):
+                    self.assertGreaterEqual(rect["top"], view["bottom"])
+                else:
+                    self.assertGreaterEqual(rect["top"], view["top"])
+                    self.assertLessEqual(rect["bottom"], view["bottom"])
+                    self.assertLessEqual(rect["right"], pane_client["right"])
+        self.wine.screenshot("settings-144-bottom")
+        self.assertLess(self.rect_of(hwnd, 401)["top"], 0)  # scrolled away above
+
+        # Tab from the last button wraps to the first field, and the view back to the top.
+        self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+        self.wait_for_focus(hwnd, 401)
+        poll(lambda: self.rect_of(hwnd, 401)["top"] >= view["top"], message="back at the top")
+        self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+        self.wait_for_focus(hwnd, 402)
+
+        # Enter in a field of the pane still saves.
+        c = self.controls(hwnd)
+        self.wine.set_text(c[402]["hwnd"], "50")
+        self.wine.post_key(c[402]["hwnd"], "RETURN")
+        poll(lambda: not self.wine.window_info(hwnd)["visible"], message="saved and hidden")
+        self.assertEqual(json.loads(self.wine.read_config())["break_interval_minutes"], 50)
+
+    def wait_for_focus(self, hwnd, control_id):
+        poll(lambda: self.wine.focus(hwnd)["id"] == control_id,
+             message="focus on %d" % control_id)
+
+    def test_the_wheel_scrolls_the_fields_and_stops_at_the_ends(self):
+        hwnd = self.open_settings()
+        pane = self.pane_of(hwnd)["hwnd"]
+        top = self.rect_of(hwnd, 402)["top"]
+        notch_down = ((-WHEEL_DELTA) & 0xFFFF) << 16
+        self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
+        # Three lines of 36 pixels a notch, the system's default.
+        poll(lambda: self.rect_of(hwnd, 402)["top"] == top - 3 * dpi_scale(144, 24),
+             message="scrolled by one notch")
+        for _ in range(20):
+            self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
+        client = self.wine.window_info(hwnd)["client"]
+        view_bottom = client["bottom"] - dpi_scale(144, 44)
+        content = dpi_scale(144, 604) - dpi_scale(144, 44)
+        # At the end the language box's row shows as at the bottom of a window that fits.
+        poll(lambda: self.rect_of(hwnd, 415)["top"] ==
+             settings_layout(144, 756, 906)[29][4] - (content - view_bottom),
+             message="scrolled to the end")
+        self.wine.post_message(pane, WM_MOUSEWHEEL, (WHEEL_DELTA * 30) << 16, 0)
+        poll(lambda: self.rect_of(hwnd, 402)["top"] == top, message="back at the top")
+
+        # A window closed while scrolled opens again at its first field.
+        self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
+        poll(lambda: self.rect_of(hwnd, 402)["top"] < top, message="scrolled down")
+        self.wine.post_message(hwnd, WM_CLOSE)
+        poll(lambda: not self.wine.window_info(hwnd)["visible"], message="hidden")
+        self.wine.post_message(self.host_window, WM_APP_SHOW_SETTINGS)
+        poll(lambda: self.wine.window_info(hwnd)["visible"], message="shown again")
+        self.assertEqual(self.rect_of(hwnd, 402)["top"], top)
+
+
 class DialogWindowTestsOnADisplay(harness.WineTestCase):
     """The Win32 tests of the two windows (saves with replaced file and registry access, the
     About window's owner and WM_QUIT handling) need a display, which the plain Win32 test
