@@ -41,10 +41,15 @@ void apply_tray_status(TrayIconShell& shell, TrayIconState& state, const TraySta
         state.title = std::string(current_title);
         shell.set_window_title(state.title);
     }
-    if (status.image == state.image && status.text == state.tooltip) return;
+    const bool image_changed = status.image != state.image;
+    if (!image_changed && status.text == state.tooltip) return;
     state.image = status.image;
     state.tooltip = status.text;
-    shell.modify(state.image, tooltip_units(state.tooltip), state.uses_guid);
+    if (image_changed) {
+        shell.modify(state.image, tooltip_units(state.tooltip), state.uses_guid);
+    } else {
+        shell.modify_tooltip(tooltip_units(state.tooltip), state.uses_guid);
+    }
 }
 
 void remove_tray_icon(TrayIconShell& shell, const TrayIconState& state) {

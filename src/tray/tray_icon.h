@@ -25,7 +25,10 @@ public:
     virtual void sleep_milliseconds(std::uint32_t milliseconds) = 0;
     // NIM_SETVERSION with NOTIFYICON_VERSION_4.
     virtual bool set_version4(bool with_guid) = 0;
+    // NIM_MODIFY of image and tooltip.
     virtual void modify(std::size_t image, const std::u16string& tooltip, bool with_guid) = 0;
+    // NIM_MODIFY of the tooltip alone: the shell keeps the image it has.
+    virtual void modify_tooltip(const std::u16string& tooltip, bool with_guid) = 0;
     virtual void remove(bool with_guid) = 0;
     virtual void set_window_title(const std::string& title) = 0;
 };
@@ -64,7 +67,8 @@ TrayAddResult show_tray_icon(TrayIconShell& shell, TrayIconState& state);
 void readd_tray_icon(TrayIconShell& shell, TrayIconState& state);
 
 // Sets the window title when the product name changed with the language, and sends the
-// image and tooltip when either differs from what was sent last.
+// tooltip when it differs from what was sent last, with the image only when that changed:
+// the countdown changes the text every minute, and the shell need not copy the same image.
 void apply_tray_status(TrayIconShell& shell, TrayIconState& state, const TrayStatus& status,
                        std::string_view current_title);
 

@@ -11,14 +11,15 @@
 #include "i18n/messages.h"
 #include "main/error_box_win32.h"
 #include "overlay/overlay_screens_win32.h"
-#include "scheduler/scheduler_threads_win32.h"
 #include "scheduler/schedule_sync_win32.h"
+#include "scheduler/scheduler_threads_win32.h"
 #include "tray/app_messages.h"
 #include "tray/startup_registration_win32.h"
 #include "tray/tray_commands.h"
 #include "tray/tray_icon_image_win32.h"
 #include "tray/tray_status.h"
 #include "tray/tray_window_win32.h"
+#include "ui/dialog_common_win32.h"
 #include "ui/dialogs_win32.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
@@ -44,6 +45,12 @@ void initialise_common_controls() {
 void hand_over_to_running_instance() {
     const HWND running = ::FindWindowW(kTrayWindowClass, nullptr);
     if (running != nullptr) {
+        // This copy was started by the user, so Windows lets it hand its right to take the
+        // foreground to the running copy, whose settings window could otherwise only
+        // flash in the taskbar. Failing that, the window still opens, behind.
+        DWORD running_process = 0;
+        ::GetWindowThreadProcessId(running, &running_process);
+        if (running_process != 0) ::AllowSetForegroundWindow(running_process);
         ::PostMessageW(running, WM_APP_SHOW_SETTINGS, 0, 0);
         return;
     }
@@ -79,7 +86,7 @@ public:
             if (const auto command = app_command_of(message.message)) {
                 carry_out(*command);
             } else if (!(settings_.window != nullptr &&
-                         ::IsDialogMessageW(settings_.window, &message))) {
+                         dialog_message(settings_.window, message))) {
                 ::TranslateMessage(&message);
                 ::DispatchMessageW(&message);
             }
@@ -143,19 +150,13 @@ private:
         while (const auto command = deferred_.take()) carry_out(*command);
     }
 
-    static void bring_forward(HWND window) {
-        ::ShowWindow(window, ::IsIconic(window) ? SW_RESTORE : SW_SHOWNORMAL);
-        ::SetForegroundWindow(window);
-    }
-
     void show_settings() {
         // A window destroyed behind our back is forgotten rather than used.
         if (settings_.window != nullptr && !::IsWindow(settings_.window))
             settings_.window = nullptr;
         if (settings_.window != nullptr) {
             if (current_language() == settings_.language) {
-                dialogs_.fill_settings(settings_.window);
-                bring_forward(settings_.window);
+                dialogs_.present_settings(settings_.window);
                 return;
             }
             destroy_settings_window();
@@ -175,7 +176,7 @@ private:
         if (*created == nullptr) return;
         settings_.window = *created;
         settings_.language = current_language();
-        bring_forward(settings_.window);
+        dialogs_.present_settings(settings_.window);
     }
 
     void show_about() {
@@ -188,9 +189,13 @@ private:
         about_running_ = false;
     }
 
-    static void toggle_startup() {
+    void toggle_startup() {
         const Status switched = set_startup_enabled(!is_startup_enabled());
         if (!switched) show_error_box(switched.error());
+        // The error box's loop may have let a rebuild replace the window.
+        if (settings_.window != nullptr && ::IsWindow(settings_.window)) {
+            dialogs_.show_startup_choice(settings_.window);
+        }
     }
 
     std::shared_ptr<ScheduleState> state_;
@@ -236,7 +241,8 @@ TrayEnvironment production_tray_environment() {
     environment.screens = win32_screen_calls();
     environment.dialogs.register_settings_class = register_settings_window_class;
     environment.dialogs.create_settings = create_settings_window;
-    environment.dialogs.fill_settings = fill_settings_window;
+    environment.dialogs.present_settings = present_settings_window;
+    environment.dialogs.show_startup_choice = show_startup_choice;
     environment.dialogs.run_about = run_about_window;
     environment.save_on_first_start = [](const Settings& settings) {
         if (windows_settings_file_system().is_file(settings_path())) return;

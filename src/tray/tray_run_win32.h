@@ -23,7 +23,9 @@ struct TrayDialogs {
     std::function<void()> register_settings_class;
     std::function<Result<HWND>(const std::shared_ptr<ScheduleState>&, HWND tray_window)>
         create_settings;
-    std::function<void(HWND settings_window)> fill_settings;
+    // Shows the window; a hidden one is filled from the live settings first.
+    std::function<void(HWND settings_window)> present_settings;
+    std::function<void(HWND settings_window)> show_startup_choice;
     std::function<void(HWND owner)> run_about;
 };
 

@@ -1,6 +1,7 @@
 #include "tray/tray_shell_win32.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "tray/app_messages.h"
@@ -58,6 +59,15 @@ bool token_elevated() {
 
 }  // namespace
 
+NotifyIconShell::NotifyIconShell(HWND window, const TrayImages& images, NotifyIconCall notify)
+    : window_(window), images_(images), notify_(std::move(notify)) {
+    if (!notify_) {
+        notify_ = [](DWORD message, NOTIFYICONDATAW& data) {
+            return ::Shell_NotifyIconW(message, &data);
+        };
+    }
+}
+
 NOTIFYICONDATAW NotifyIconShell::data(UINT flags, bool with_guid) const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
@@ -76,11 +86,11 @@ HICON NotifyIconShell::image(std::size_t index) const {
 }
 
 bool NotifyIconShell::add(std::size_t image, const std::u16string& tooltip, bool with_guid) {
-    NOTIFYICONDATAW data = this->data(NIF_MESSAGE | NIF_ICON | NIF_TIP, with_guid);
+    NOTIFYICONDATAW data = this->data(kTrayAddFlags, with_guid);
     data.uCallbackMessage = WM_APP_TRAY_CALLBACK;
     data.hIcon = this->image(image);
     copy_tooltip(data, tooltip);
-    return ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+    return notify_(NIM_ADD, data) != FALSE;
 }
 
 std::uint32_t NotifyIconShell::last_error() {
@@ -94,19 +104,25 @@ void NotifyIconShell::sleep_milliseconds(std::uint32_t milliseconds) {
 bool NotifyIconShell::set_version4(bool with_guid) {
     NOTIFYICONDATAW data = this->data(0, with_guid);
     data.uVersion = NOTIFYICON_VERSION_4;
-    return ::Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+    return notify_(NIM_SETVERSION, data) != FALSE;
 }
 
 void NotifyIconShell::modify(std::size_t image, const std::u16string& tooltip, bool with_guid) {
-    NOTIFYICONDATAW data = this->data(NIF_ICON | NIF_TIP, with_guid);
+    NOTIFYICONDATAW data = this->data(kTrayModifyFlags, with_guid);
     data.hIcon = this->image(image);
     copy_tooltip(data, tooltip);
-    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+    notify_(NIM_MODIFY, data);
+}
+
+void NotifyIconShell::modify_tooltip(const std::u16string& tooltip, bool with_guid) {
+    NOTIFYICONDATAW data = this->data(kTrayTooltipFlags, with_guid);
+    copy_tooltip(data, tooltip);
+    notify_(NIM_MODIFY, data);
 }
 
 void NotifyIconShell::remove(bool with_guid) {
     NOTIFYICONDATAW data = this->data(0, with_guid);
-    ::Shell_NotifyIconW(NIM_DELETE, &data);
+    notify_(NIM_DELETE, data);
 }
 
 void NotifyIconShell::set_window_title(const std::string& title) {

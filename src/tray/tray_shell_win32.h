@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tray/tray_icon.h"
@@ -24,15 +25,25 @@ inline constexpr GUID kTrayIconGuid = {
 
 using TrayImages = std::array<HICON, kTrayImageCount>;
 
+// Shell_NotifyIconW itself, or what a test puts in its place to see every structure sent.
+using NotifyIconCall = std::function<BOOL(DWORD message, NOTIFYICONDATAW& data)>;
+
+// With NOTIFYICON_VERSION_4 the shell shows the standard tooltip only for an icon whose
+// adds and modifies carry NIF_SHOWTIP, so every call that sends the text sets it too.
+inline constexpr UINT kTrayAddFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
+inline constexpr UINT kTrayModifyFlags = NIF_ICON | NIF_TIP | NIF_SHOWTIP;
+inline constexpr UINT kTrayTooltipFlags = NIF_TIP | NIF_SHOWTIP;
+
 class NotifyIconShell final : public TrayIconShell {
 public:
-    NotifyIconShell(HWND window, const TrayImages& images) : window_(window), images_(images) {}
+    NotifyIconShell(HWND window, const TrayImages& images, NotifyIconCall notify = {});
 
     bool add(std::size_t image, const std::u16string& tooltip, bool with_guid) override;
     std::uint32_t last_error() override;
     void sleep_milliseconds(std::uint32_t milliseconds) override;
     bool set_version4(bool with_guid) override;
     void modify(std::size_t image, const std::u16string& tooltip, bool with_guid) override;
+    void modify_tooltip(const std::u16string& tooltip, bool with_guid) override;
     void remove(bool with_guid) override;
     void set_window_title(const std::string& title) override;
 
@@ -42,6 +53,7 @@ private:
 
     HWND window_;
     TrayImages images_;
+    NotifyIconCall notify_;
 };
 
 // Message 21, 22 or 23 for a failed add, from the token's integrity level and elevation.

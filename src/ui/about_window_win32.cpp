@@ -22,6 +22,7 @@ struct AboutWindowData {
     bool closed = false;
     HWND owner = nullptr;
     const AboutWindowServices* services = nullptr;
+    win32::DialogFocus focus{.saved = nullptr, .default_id = kAboutCloseId};
 };
 
 AboutWindowData* data_of(HWND window) {
@@ -91,6 +92,10 @@ bool on_notify(HWND window, const NMHDR& header) {
 
 LRESULT CALLBACK about_window_procedure(HWND window, UINT message, WPARAM wparam,
                                         LPARAM lparam) noexcept {
+    if (AboutWindowData* data = data_of(window)) {
+        if (const auto handled = win32::handle_dialog_focus(window, data->focus, message, wparam))
+            return *handled;
+    }
     switch (message) {
         case WM_NCCREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -170,7 +175,7 @@ void run_modal_loop(HWND window, const AboutWindowData& data) {
             close_about_window(window);
             return;
         }
-        if (::IsDialogMessageW(window, &message)) continue;
+        if (win32::dialog_message(window, message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
@@ -213,10 +218,13 @@ void run_about_window(HWND owner, const AboutWindowServices& services) {
                           corner.y, outer.width, outer.height, owner, nullptr, instance, &data);
     if (window == nullptr) return;
     create_controls(window, instance, data);
+    // Opens as a message box does, with the focus on the button that closes it.
+    data.focus.saved = ::GetDlgItem(window, kAboutCloseId);
 
     if (owner != nullptr) ::EnableWindow(owner, FALSE);
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
+    win32::focus_dialog_control(window, data.focus, data.focus.saved);
 
     run_modal_loop(window, data);
 

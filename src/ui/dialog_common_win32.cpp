@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <optional>
 
 #include "win32/text_win32.h"
@@ -44,7 +45,103 @@ ControlClass control_class(ControlKind kind) {
     return {L"STATIC", kChild};
 }
 
+bool is_push_button(HWND control) {
+    wchar_t name[16] = {};
+    if (::GetClassNameW(control, name, static_cast<int>(std::size(name))) == 0) return false;
+    if (::lstrcmpiW(name, L"Button") != 0) return false;
+    const auto type = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE)) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+// Only buttons whose look is wrong are restyled, so that nothing flickers as the focus moves.
+void show_default_button(HWND window) {
+    const HWND focus = ::GetFocus();
+    if (focus == nullptr || (focus != window && !::IsChild(window, focus))) return;
+    HWND owner = nullptr;
+    if (focus != window && is_push_button(focus)) {
+        owner = focus;
+    } else {
+        const auto id = static_cast<DWORD>(::SendMessageW(window, DM_GETDEFID, 0, 0));
+        if (HIWORD(id) == DC_HASDEFID) owner = ::GetDlgItem(window, LOWORD(id));
+    }
+    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!is_push_button(child)) continue;
+        const auto style = static_cast<DWORD>(::GetWindowLongPtrW(child, GWL_STYLE));
+        const bool looks_default = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (looks_default == (child == owner)) continue;
+        ::SendMessageW(child, BM_SETSTYLE, child == owner ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+bool can_take_focus(HWND window, HWND control) {
+    return control != nullptr && ::IsWindow(control) && ::IsChild(window, control) &&
+           ::IsWindowVisible(control) && ::IsWindowEnabled(control);
+}
+
+void focus_settled(HWND window, bool show_always = false) {
+    show_default_button(window);
+    ::SendMessageW(window, kFocusSettledMessage, show_always ? 1 : 0, 0);
+}
+
+void restore_focus(HWND window, DialogFocus& focus) {
+    if (!can_take_focus(window, focus.saved)) focus.saved = first_tab_stop(window);
+    if (focus.saved != nullptr) ::SetFocus(focus.saved);
+    focus_settled(window);
+}
+
 }  // namespace
+
+std::optional<LRESULT> handle_dialog_focus(HWND window, DialogFocus& focus, UINT message,
+                                           WPARAM wparam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            // DefWindowProcW would put the focus on the frame, where typing goes nowhere.
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                const HWND had = ::GetFocus();
+                if (had != nullptr && ::IsChild(window, had)) focus.saved = had;
+                return 0;
+            }
+            if (HIWORD(wparam) != 0) return std::nullopt;  // activated while minimized
+            restore_focus(window, focus);
+            return 0;
+        case WM_SETFOCUS:
+            restore_focus(window, focus);
+            return 0;
+        case DM_GETDEFID:
+            if (focus.default_id == 0) return 0;
+            return static_cast<LRESULT>(
+                MAKELONG(static_cast<WORD>(focus.default_id), static_cast<WORD>(DC_HASDEFID)));
+        case DM_SETDEFID:
+            focus.default_id = static_cast<int>(wparam);
+            show_default_button(window);
+            return TRUE;
+        default:
+            return std::nullopt;
+    }
+}
+
+void focus_dialog_control(HWND window, DialogFocus& focus, HWND control) {
+    if (!can_take_focus(window, control)) return;
+    focus.saved = control;
+    ::SetFocus(control);
+    if (::SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        ::SendMessageW(control, EM_SETSEL, 0, -1);
+    }
+    focus_settled(window, true);
+}
+
+HWND first_tab_stop(HWND window) {
+    return ::GetNextDlgTabItem(window, nullptr, FALSE);
+}
+
+bool dialog_message(HWND window, MSG& message) {
+    if (!::IsDialogMessageW(window, &message)) return false;
+    // Wine takes the default look off every button when Tab moves on and gives it back to
+    // none; Windows asks DM_GETDEFID. Either way the look follows the focus from here.
+    if (::IsWindow(window)) focus_settled(window);
+    return true;
+}
 
 int read_system_dpi() {
     int measured = 0;
@@ -53,6 +150,12 @@ int read_system_dpi() {
         ::ReleaseDC(nullptr, screen);
     }
     return usable_dpi(measured);
+}
+
+int work_area_height() {
+    RECT work{};
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 0;
+    return work.bottom - work.top;
 }
 
 POINT centre_on_work_area(int width, int height) {

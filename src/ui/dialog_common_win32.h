@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ int read_system_dpi();
 
 // Top-left corner of a window of this outer size, centred on the primary work area.
 POINT centre_on_work_area(int width, int height);
+
+// The primary work area's height, or 0 when it cannot be read.
+int work_area_height();
 
 // The outer size of a window with this client size, style and no menu; the client size
 // itself when the frame cannot be computed.
@@ -36,6 +40,37 @@ HICON load_application_icon(HINSTANCE instance);
 // Null when it could not be created.
 HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,
                     HFONT font);
+
+// Keyboard focus and default button of a window whose controls IsDialogMessageW drives, as
+// the dialog manager keeps them for a dialog box. `saved` is the control that gets the
+// focus back when the window is activated again.
+struct DialogFocus {
+    HWND saved = nullptr;
+    // What DM_GETDEFID answers: the button Enter presses while no other button has the
+    // focus.
+    int default_id = 0;
+};
+
+// Sent to such a window whenever the focus may have moved among its controls, so that a
+// window whose fields scroll can bring a newly focused one into view; wParam 1 asks for
+// that even when the focus stayed where it was.
+inline constexpr UINT kFocusSettledMessage = WM_USER + 0x100;
+
+// WM_ACTIVATE, WM_SETFOCUS, DM_GETDEFID and DM_SETDEFID for such a window; nothing for
+// every other message, which then goes on to DefWindowProcW.
+std::optional<LRESULT> handle_dialog_focus(HWND window, DialogFocus& focus, UINT message,
+                                           WPARAM wparam);
+
+// Moves the focus to `control` (a text box gets its whole text selected) and remembers it.
+void focus_dialog_control(HWND window, DialogFocus& focus, HWND control);
+
+// The first control in Tab order, or null.
+HWND first_tab_stop(HWND window);
+
+// IsDialogMessageW for `window`, then the default-button look brought in line with the
+// focus: a focused push button looks like the default, otherwise the button DM_GETDEFID
+// names does.
+bool dialog_message(HWND window, MSG& message);
 
 // The control's whole text; empty for an empty or missing control. Unpaired surrogates
 // become U+FFFD.

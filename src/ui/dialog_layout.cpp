@@ -47,6 +47,39 @@ PixelSize about_client_size(int dpi) {
     return {dpi_scale(dpi, 496), dpi_scale(dpi, 310)};
 }
 
+SettingsWindowFit fit_settings_window(int dpi, PixelSize frame, int work_area_height,
+                                      int scroll_bar_width) {
+    const PixelSize full = settings_client_size(dpi);
+    if (work_area_height <= 0 || full.height + frame.height <= work_area_height) {
+        return {.scrolls = false, .client = full};
+    }
+    const Scale s(dpi);
+    const int buttons_row = s(44);
+    // However low the screen, the buttons and a few rows of fields stay usable.
+    const int lowest = buttons_row + s(120);
+    const int height = std::max(work_area_height - frame.height, lowest);
+    return {
+        .scrolls = true,
+        .client = {full.width + scroll_bar_width, height},
+        .pane_height = height - buttons_row,
+        .content_height = full.height - buttons_row,
+    };
+}
+
+int scroll_to_show(int position, int view_height, int content_height, int top, int bottom,
+                   int margin) {
+    const int last = std::max(content_height - view_height, 0);
+    int wanted = position;
+    if (bottom - top + 2 * margin > view_height) {
+        wanted = top - margin;
+    } else if (top - margin < position) {
+        wanted = top - margin;
+    } else if (bottom + margin > position + view_height) {
+        wanted = bottom + margin - view_height;
+    }
+    return std::clamp(wanted, 0, last);
+}
+
 std::vector<ControlRow> settings_window_controls(int dpi, int cw, int ch) {
     const Scale s(dpi);
     const int m = s(18);

@@ -96,8 +96,35 @@ inline constexpr int kWebsiteLinkId = 423;
 PixelSize settings_client_size(int dpi);
 PixelSize about_client_size(int dpi);
 
+// How the settings window meets a work area that may be lower than the window. When the
+// window fits, it has its full client size and nothing scrolls. When it does not, the
+// window takes the work area's height, and the fields above the buttons' row scroll in a
+// pane as wide as the full client area plus a vertical scroll bar; the buttons' row keeps
+// its place at the bottom.
+struct SettingsWindowFit {
+    bool scrolls = false;
+    PixelSize client;
+    // With `scrolls`: the pane's height on the screen and the height of what it scrolls.
+    int pane_height = 0;
+    int content_height = 0;
+};
+
+// `frame` is the outer size minus the client size; a work area height of 0 or less stands
+// for an unknown work area, in which the window is taken to fit.
+SettingsWindowFit fit_settings_window(int dpi, PixelSize frame, int work_area_height,
+                                      int scroll_bar_width);
+
+// The scroll position, within 0 … content − view, that shows content rows `top` to `bottom`
+// with `margin` around them when they fit, and otherwise their top; a position that shows
+// them already is kept.
+int scroll_to_show(int position, int view_height, int content_height, int top, int bottom,
+                   int margin);
+
 // In creation order, which is also the Tab order; `client_width` and `client_height` are
-// the measured client size.
+// the measured client size (without the pane's scroll bar when the fields scroll). The
+// first kSettingsFieldRows rows are the fields, which a scrolling pane holds; the rest are
+// the buttons' row.
+inline constexpr std::size_t kSettingsFieldRows = 30;
 std::vector<ControlRow> settings_window_controls(int dpi, int client_width, int client_height);
 std::vector<ControlRow> about_window_controls(int dpi, int client_width, int client_height);
 

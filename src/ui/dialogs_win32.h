@@ -23,8 +23,12 @@ void register_settings_window_class();
 // there is no settings window (test builds): the loop then does nothing.
 Result<HWND> create_settings_window(const std::shared_ptr<ScheduleState>& state, HWND tray_window);
 
-// Puts the live settings into the window's fields again; edits not saved are lost.
-void fill_settings_window(HWND settings_window);
+// Shows the window and brings it to the front. Only a hidden window is filled from the live
+// settings first; one on the screen keeps the user's unsaved edits.
+void present_settings_window(HWND settings_window);
+
+// The start-up check box follows a switch made from the tray menu.
+void show_startup_choice(HWND settings_window);
 
 // Runs the About window until it is closed; `owner` (the settings window, or null) is
 // disabled meanwhile. When its loop receives WM_QUIT it destroys the window and posts

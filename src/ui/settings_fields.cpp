@@ -240,47 +240,111 @@ SettingsForm settings_form_for(const Settings& settings, bool start_with_windows
     return form;
 }
 
-Result<Settings> settings_from_form(const SettingsForm& form) {
+namespace {
+
+// The box a rule of the settings record is about: the first box whose value alone, put into
+// the defaults, breaks a rule. The defaults keep every rule, so this names the box without
+// repeating the rules here.
+int field_breaking_a_rule(const Settings& settings) {
+    using Copy = void (*)(Settings & to, const Settings& from);
+    struct Field {
+        int id;
+        Copy copy;
+    };
+    static constexpr Field kFields[] = {
+        {kBreakIntervalId,
+         [](Settings& t, const Settings& f) {
+             t.break_interval_minutes = f.break_interval_minutes;
+         }},
+        {kBreakDurationId,
+         [](Settings& t, const Settings& f) {
+             t.break_duration_seconds = f.break_duration_seconds;
+         }},
+        {kBreakFadeId,
+         [](Settings& t, const Settings& f) { t.break_fade_in_seconds = f.break_fade_in_seconds; }},
+        {kBlackoutWindowsId,
+         [](Settings& t, const Settings& f) {
+             t.break_blackout_windows = f.break_blackout_windows;
+         }},
+        {kBedtimeTimeId, [](Settings& t, const Settings& f) { t.bedtime_time = f.bedtime_time; }},
+        {kBedtimeFadeId,
+         [](Settings& t, const Settings& f) { t.bedtime_fade_seconds = f.bedtime_fade_seconds; }},
+        {kBedtimeAutoHideId,
+         [](Settings& t, const Settings& f) {
+             t.bedtime_auto_hide_seconds = f.bedtime_auto_hide_seconds;
+         }},
+        {kBedtimeReshowId,
+         [](Settings& t, const Settings& f) {
+             t.bedtime_reshow_minutes = f.bedtime_reshow_minutes;
+         }},
+        {kBedtimeReshowUntilId,
+         [](Settings& t, const Settings& f) {
+             t.bedtime_reshow_until_hour = f.bedtime_reshow_until_hour;
+         }},
+        {kHotkeyListId,
+         [](Settings& t, const Settings& f) { t.bedtime_hotkey = f.bedtime_hotkey; }},
+        {kLanguageListId, [](Settings& t, const Settings& f) { t.language = f.language; }},
+    };
+    for (const Field& field : kFields) {
+        Settings alone = default_settings();
+        field.copy(alone, settings);
+        if (!validate_settings(alone).ok()) return field.id;
+    }
+    return kNoControlId;
+}
+
+}  // namespace
+
+SettingsFormReading read_settings_form(const SettingsForm& form) {
     Settings settings = default_settings();
     settings.break_enabled = form.break_enabled;
+    const auto problem = [](int field, const std::string& text) {
+        return SettingsFormReading{Error{text}, field};
+    };
 
     // The boxes are read in the order the user sees them, so the message names the first
     // box from the top that needs fixing.
     const auto interval = read_integer_field(form.break_interval, MessageKey::FieldInterval);
-    if (!interval) return Error{interval.error()};
+    if (!interval) return problem(kBreakIntervalId, interval.error());
     settings.break_interval_minutes = *interval;
     const auto duration = read_integer_field(form.break_duration, MessageKey::FieldDuration);
-    if (!duration) return Error{duration.error()};
+    if (!duration) return problem(kBreakDurationId, duration.error());
     settings.break_duration_seconds = *duration;
     const auto break_fade = read_number_field(form.break_fade_in, MessageKey::FieldFade);
-    if (!break_fade) return Error{break_fade.error()};
+    if (!break_fade) return problem(kBreakFadeId, break_fade.error());
     settings.break_fade_in_seconds = *break_fade;
     auto windows = read_blackout_windows_field(form.blackout_windows);
-    if (!windows) return Error{windows.error()};
+    if (!windows) return problem(kBlackoutWindowsId, windows.error());
     settings.break_blackout_windows = std::move(windows).value();
 
     settings.bedtime_enabled = form.bedtime_enabled;
     auto bedtime = read_bedtime_field(form.bedtime_time);
-    if (!bedtime) return Error{bedtime.error()};
+    if (!bedtime) return problem(kBedtimeTimeId, bedtime.error());
     settings.bedtime_time = std::move(bedtime).value();
     const auto bedtime_fade = read_number_field(form.bedtime_fade, MessageKey::FieldFade);
-    if (!bedtime_fade) return Error{bedtime_fade.error()};
+    if (!bedtime_fade) return problem(kBedtimeFadeId, bedtime_fade.error());
     settings.bedtime_fade_seconds = *bedtime_fade;
     const auto auto_hide = read_integer_field(form.bedtime_auto_hide, MessageKey::FieldAutoHide);
-    if (!auto_hide) return Error{auto_hide.error()};
+    if (!auto_hide) return problem(kBedtimeAutoHideId, auto_hide.error());
     settings.bedtime_auto_hide_seconds = *auto_hide;
     const auto reshow = read_integer_field(form.bedtime_reshow, MessageKey::FieldReshow);
-    if (!reshow) return Error{reshow.error()};
+    if (!reshow) return problem(kBedtimeReshowId, reshow.error());
     settings.bedtime_reshow_minutes = *reshow;
     const auto until = read_integer_field(form.bedtime_reshow_until, MessageKey::FieldReshowUntil);
-    if (!until) return Error{until.error()};
+    if (!until) return problem(kBedtimeReshowUntilId, until.error());
     settings.bedtime_reshow_until_hour = *until;
 
     settings.bedtime_hotkey = hotkey_for_row(form.hotkey_choices, form.hotkey_row);
     settings.language = language_setting_for_row(form.language_row < 0 ? 0 : form.language_row);
 
-    if (Status valid = validate_settings(settings); !valid) return Error{valid.error()};
-    return settings;
+    if (Status valid = validate_settings(settings); !valid) {
+        return problem(field_breaking_a_rule(settings), valid.error());
+    }
+    return {std::move(settings), kNoControlId};
+}
+
+Result<Settings> settings_from_form(const SettingsForm& form) {
+    return read_settings_form(form).settings;
 }
 
 SaveFollowUp save_follow_up(bool startup_switched, bool language_changed) {

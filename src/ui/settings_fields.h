@@ -12,6 +12,7 @@
 #include "common/result.h"
 #include "config/settings.h"
 #include "i18n/message_key.h"
+#include "ui/dialog_layout.h"
 
 namespace hushwell {
 
@@ -80,6 +81,14 @@ SettingsForm settings_form_for(const Settings& settings, bool start_with_windows
 // Reads the boxes in the window's order, stopping at the first that cannot be read, then
 // checks the whole record; the error is the one message the user is shown.
 Result<Settings> settings_from_form(const SettingsForm& form);
+
+struct SettingsFormReading {
+    Result<Settings> settings;
+    // With an error: the id of the box to correct, where the focus goes once the user has
+    // read the message.
+    int problem_field = kNoControlId;
+};
+SettingsFormReading read_settings_form(const SettingsForm& form);
 
 // What the window does after the new settings were written and applied.
 struct SaveFollowUp {

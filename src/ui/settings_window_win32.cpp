@@ -11,6 +11,7 @@
 #include "tray/startup_registration_win32.h"
 #include "ui/dialog_common_win32.h"
 #include "ui/dialog_layout.h"
+#include "ui/fields_pane_win32.h"
 #include "ui/settings_fields.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
@@ -32,6 +33,9 @@ struct SettingsWindowRecord {
     win32::UniqueFont font;
     SettingsWindowServices services;
     std::array<HWND, kLastFieldId - kFirstFieldId + 1> fields{};
+    win32::DialogFocus focus{.saved = nullptr, .default_id = kSaveButtonId};
+    // The fields' scrolling pane on a work area lower than the window; null when it fits.
+    HWND pane = nullptr;
 
     HWND field(int id) const {
         if (id < kFirstFieldId || id > kLastFieldId) return nullptr;
@@ -141,6 +145,10 @@ void on_command(HWND window, int id, int notification) {
 
 LRESULT CALLBACK settings_window_procedure(HWND window, UINT message, WPARAM wparam,
                                            LPARAM lparam) noexcept {
+    if (SettingsWindowRecord* record = record_of(window)) {
+        if (const auto handled = win32::handle_dialog_focus(window, record->focus, message, wparam))
+            return *handled;
+    }
     switch (message) {
         case WM_NCCREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -165,6 +173,19 @@ LRESULT CALLBACK settings_window_procedure(HWND window, UINT message, WPARAM wpa
             break;
         case WM_CTLCOLORSTATIC:
             return win32::static_control_colour(wparam);
+        case WM_MOUSEWHEEL:
+            // Turned over the buttons' row, or with the focus on a button: the fields scroll.
+            if (const SettingsWindowRecord* record = record_of(window);
+                record != nullptr && record->pane != nullptr) {
+                return ::SendMessageW(record->pane, message, wparam, lparam);
+            }
+            break;
+        case win32::kFocusSettledMessage:
+            if (const SettingsWindowRecord* record = record_of(window);
+                record != nullptr && record->pane != nullptr) {
+                win32::show_focused_field(record->pane, wparam != 0);
+            }
+            return 0;
         default:
             break;
     }
@@ -183,15 +204,24 @@ void register_class_once(HINSTANCE instance) {
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     window_class.lpszClassName = kSettingsWindowClass;
     ::RegisterClassW(&window_class);
+
+    win32::register_fields_pane_class(instance);
 }
 
-void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& record) {
+void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& record, int dpi,
+                     const SettingsWindowFit& fit) {
+    if (fit.scrolls) record.pane = win32::create_fields_pane(window, instance, dpi, fit);
     RECT client{};
     ::GetClientRect(window, &client);
-    const auto controls = settings_window_controls(
-        win32::read_system_dpi(), client.right - client.left, client.bottom - client.top);
-    for (const ControlRow& row : controls) {
-        const HWND control = win32::create_control(window, instance, row,
+    // Beside the pane's scroll bar every control keeps the place it has in a window that
+    // fits.
+    const int width = record.pane != nullptr ? client.right - ::GetSystemMetrics(SM_CXVSCROLL)
+                                             : client.right - client.left;
+    const auto controls = settings_window_controls(dpi, width, client.bottom - client.top);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlRow& row = controls[i];
+        const HWND parent = i < kSettingsFieldRows && record.pane != nullptr ? record.pane : window;
+        const HWND control = win32::create_control(parent, instance, row,
                                                    settings_control_text(row), record.font.get());
         record.keep(row.id, control);
     }
@@ -216,8 +246,13 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     register_class_once(instance);
 
     const int dpi = win32::read_system_dpi();
+    const PixelSize full = settings_client_size(dpi);
+    const PixelSize full_outer = win32::outer_window_size(full, kSettingsWindowStyle);
+    const SettingsWindowFit fit =
+        fit_settings_window(dpi, {full_outer.width - full.width, full_outer.height - full.height},
+                            win32::work_area_height(), ::GetSystemMetrics(SM_CXVSCROLL));
     const PixelSize outer =
-        win32::outer_window_size(settings_client_size(dpi), kSettingsWindowStyle);
+        fit.scrolls ? win32::outer_window_size(fit.client, kSettingsWindowStyle) : full_outer;
     const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
 
     auto record = std::make_unique<SettingsWindowRecord>();
@@ -238,8 +273,9 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
         return Error{win32::hresult_error_text(error)};
     }
     SettingsWindowRecord& owned = *record.release();
-    create_controls(window, instance, owned);
+    create_controls(window, instance, owned, dpi, fit);
     fill_settings_window(window);
+    owned.focus.saved = win32::first_tab_stop(window);
     return window;
 }
 
@@ -287,12 +323,19 @@ void save_settings_window(HWND window) {
     if (record == nullptr) return;
     SettingsWindowRecord& r = *record;
 
-    const Result<Settings> read = settings_from_form(read_form(r));
-    if (!read) {
-        show_message(window, read.error(), MessageKey::SettingsCheckCaption, MB_ICONWARNING);
+    const SettingsFormReading reading = read_settings_form(read_form(r));
+    if (!reading.settings) {
+        // The box comes back with the focus when the message closes, ready to be corrected.
+        const HWND problem = r.field(reading.problem_field);
+        if (problem != nullptr) r.focus.saved = problem;
+        show_message(window, reading.settings.error(), MessageKey::SettingsCheckCaption,
+                     MB_ICONWARNING);
+        if (problem != nullptr && ::IsWindow(window) && record_of(window) == record) {
+            win32::focus_dialog_control(window, r.focus, problem);
+        }
         return;
     }
-    const Settings& settings = *read;
+    const Settings& settings = *reading.settings;
     if (Status saved = r.services.save_settings(settings); !saved) {
         show_message(window, saved.error(), MessageKey::SaveErrorCaption, MB_ICONERROR);
         return;
@@ -322,6 +365,24 @@ void save_settings_window(HWND window) {
 void show_settings_window(HWND window) {
     ::ShowWindow(window, ::IsIconic(window) ? SW_RESTORE : SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
+}
+
+void present_settings_window(HWND window) {
+    // A window on the screen, minimized included, holds what the user is typing.
+    if (!::IsWindowVisible(window)) {
+        fill_settings_window(window);
+        if (SettingsWindowRecord* record = record_of(window)) {
+            record->focus.saved = win32::first_tab_stop(window);
+            if (record->pane != nullptr) win32::scroll_fields_to_top(record->pane);
+        }
+    }
+    show_settings_window(window);
+}
+
+void show_startup_choice(HWND window) {
+    const SettingsWindowRecord* record = record_of(window);
+    if (record == nullptr || !record->services.is_startup_enabled) return;
+    set_checked(record->field(kStartWithWindowsId), record->services.is_startup_enabled());
 }
 
 }  // namespace hushwell

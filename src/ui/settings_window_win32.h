@@ -50,6 +50,15 @@ void update_enabled_fields(HWND window);
 // Reads, checks, writes and applies the settings, with a message box on any failure.
 void save_settings_window(HWND window);
 
+// What the tray's "Settings…", a click on its icon and a second start do: a hidden window is
+// filled from the live settings and opens with the focus on its first field; a window on the
+// screen comes to the front as it is, unsaved edits and focus included.
+void present_settings_window(HWND window);
+
+// Sets the start-up check box to the registry's state, after the tray menu switched it, so
+// that a later save does not undo the menu's choice.
+void show_startup_choice(HWND window);
+
 // Restores the window when it is minimized, else shows it, and brings it to the front.
 void show_settings_window(HWND window);
 

@@ -711,6 +711,11 @@ class WineWorld:
     def children(self, hwnd):
         return self.driver("children", str(hwnd)).lines
 
+    def focus(self, hwnd):
+        """The keyboard focus of the thread that owns `hwnd`: focus, active, id, class, and a
+        text box's selection_start and selection_end."""
+        return self.driver("focus", str(hwnd)).first
+
     def set_text(self, hwnd, text):
         return self.driver("set-text", str(hwnd), text).exit_code == 0
 

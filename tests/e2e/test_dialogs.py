@@ -468,6 +468,101 @@ class SettingsSave(DialogHostCase):
                          config_text(dict(DEFAULTS, break_interval_minutes=50)))
 
 
+BS_TYPEMASK = 0xF
+BS_DEFPUSHBUTTON = 1
+
+# The settings window's Tab order: every field from the top, then the buttons' row.
+SETTINGS_TAB_ORDER = [401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 415,
+                      414, 1, 2]
+
+
+class SettingsKeyboard(DialogHostCase):
+    """The focus and the default button, as in any Windows dialog."""
+
+    def focused_id(self, hwnd):
+        return self.wine.focus(hwnd)["id"]
+
+    def wait_for_focus(self, hwnd, control_id, what):
+        poll(lambda: self.focused_id(hwnd) == control_id, message=what)
+
+    def default_looking(self, hwnd):
+        """The ids of the push buttons that show the default-button border."""
+        return [c["id"] for c in self.wine.children(hwnd)
+                if c["class"] == "Button" and c["id"] in (1, 2, 414)
+                and c["style"] & BS_TYPEMASK == BS_DEFPUSHBUTTON]
+
+    def test_opens_with_the_focus_on_the_first_field_and_tab_keeps_save_the_default(self):
+        hwnd = self.open_settings()
+        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        self.assertEqual(self.wine.focus(hwnd)["active"], hwnd)
+        self.assertEqual(self.default_looking(hwnd), [1])
+        order = SETTINGS_TAB_ORDER[1:] + SETTINGS_TAB_ORDER[:2]
+        for expected in order:
+            with self.subTest(to=expected):
+                self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+                self.wait_for_focus(hwnd, expected, "Tab to %d" % expected)
+                # A focused push button takes the default look; otherwise Save has it.
+                owner = expected if expected in (1, 2, 414) else 1
+                poll(lambda: self.default_looking(hwnd) == [owner],
+                     message="default look on %d" % owner)
+
+    def test_enter_on_a_focused_button_presses_that_button(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        while self.focused_id(hwnd) != 414:
+            self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+            poll(lambda: self.focused_id(hwnd) in SETTINGS_TAB_ORDER, message="Tab taken")
+        self.wine.set_text(c[402]["hwnd"], "50")
+        self.wine.post_key(c[414]["hwnd"], "RETURN")
+        # "About…" opened, nothing was saved.
+        self.wine.wait_for_window("HushwellAboutWindow")
+        self.assertIsNone(self.wine.read_config())
+
+    def test_the_focus_comes_back_after_switching_away(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        for _ in range(2):
+            self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+        self.wait_for_focus(hwnd, 403, "focus on the duration")
+
+        # Another program's window takes the foreground.
+        other = self.wine.start("--about", program=os.path.join(self.wine.exe_dir,
+                                                                  os.path.basename(HOST)))
+        about = self.wine.wait_for_window("HushwellAboutWindow", timeout=20)["hwnd"]
+        poll(lambda: self.wine.driver("foreground").first["hwnd"] == about,
+             message="the other window in front")
+        poll(lambda: self.wine.focus(hwnd)["active"] == 0, message="settings inactive")
+
+        # Back by a click on the settings window's caption.
+        rect = self.wine.window_info(hwnd)["rect"]
+        self.wine.xdotool("mousemove", rect["left"] + 120, rect["top"] + 10, "click", "1")
+        poll(lambda: self.wine.focus(hwnd)["active"] == hwnd, message="settings active again")
+        self.wait_for_focus(hwnd, 403, "focus back on the duration")
+        self.assertEqual(self.default_looking(hwnd), [1])
+        self.assertEqual(self.controls(hwnd)[403]["text"], c[403]["text"])
+        other.stop()
+
+    def test_after_a_field_error_the_field_has_the_focus_and_its_text_selected(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        cases = [(409, "soon"), (402, "0"), (407, "24:00")]
+        for control_id, text in cases:
+            with self.subTest(box=control_id, text=text):
+                self.wine.set_text(c[control_id]["hwnd"], text)
+                self.wine.click(c[1]["hwnd"])
+                _, _, box, _ = self.message_box()
+                self.dismiss(box)
+                self.wait_for_focus(hwnd, control_id, "focus on the faulty box")
+                focus = self.wine.focus(hwnd)
+                self.assertEqual((focus["selection_start"], focus["selection_end"]),
+                                 (0, len(text)))
+                self.assertEqual(self.default_looking(hwnd), [1])
+                self.wine.set_text(c[control_id]["hwnd"], "45" if control_id == 402
+                                   else "23:00" if control_id == 407 else "0")
+
+
 class LanguageChange(DialogHostCase):
 
     def test_saving_deutsch_rebuilds_the_window_in_german(self):
@@ -516,6 +611,11 @@ class AboutWindowAt96Dpi(DialogHostCase):
         # The settings file is shown even though config.json does not exist yet.
         self.assertIsNone(self.wine.read_config())
         self.expect_controls(hwnd, ABOUT_AT_96, settings_path=self.settings_path_shown())
+
+    def test_opens_with_the_focus_on_close(self):
+        hwnd = self.open_about()
+        poll(lambda: self.wine.focus(hwnd)["id"] == 1, message="focus on Close")
+        self.assertEqual(self.wine.focus(hwnd)["active"], hwnd)
 
     def test_esc_close_enter_and_the_close_box_close_it(self):
         hwnd = self.open_about()
@@ -656,6 +756,128 @@ class DialogsAt144Dpi(DialogHostCase):
         self.assertEqual((client["right"], client["bottom"]), (744, 465))
         self.expect_controls(hwnd, about_layout(144, 744, 465),
                              settings_path=self.settings_path_shown())
+
+
+WM_MOUSEWHEEL = 0x020A
+WHEEL_DELTA = 120
+
+
+class SettingsOnALowScreen(DialogHostCase):
+    """144 DPI on a 1280 × 800 screen: the window's 906 pixels of client height do not fit,
+    so the fields scroll in a pane above the buttons' row."""
+
+    display = (1280, 800)
+
+    def setUp(self):
+        super().setUp()
+        self.wine.reg_add("HKCU\\Control Panel\\Desktop", "LogPixels", 144, kind="REG_DWORD")
+
+    def pane_of(self, hwnd):
+        panes = [c for c in self.wine.children(hwnd) if c["class"] == "HushwellSettingsFields"]
+        self.assertEqual(len(panes), 1)
+        return panes[0]
+
+    def rect_of(self, hwnd, control_id):
+        return next(c["rect"] for c in self.wine.children(hwnd) if c["id"] == control_id)
+
+    def test_the_window_fits_and_every_field_can_be_reached(self):
+        hwnd = self.open_settings()
+        info = self.wine.window_info(hwnd)
+        self.assertGreaterEqual(info["rect"]["top"], 0)
+        self.assertLessEqual(info["rect"]["bottom"], 800)
+        client = info["client"]
+        pane = self.pane_of(hwnd)
+        view = pane["rect"]
+        pane_client = self.wine.window_info(pane["hwnd"])["client"]
+        # The fields keep the full width of a window that fits, beside the scroll bar.
+        self.assertEqual(pane_client["right"], 756)
+        self.assertEqual((view["left"], view["top"], view["right"]), (0, 0, client["right"]))
+        self.assertEqual(view["bottom"], client["bottom"] - dpi_scale(144, 44))
+
+        # Before any scrolling every field has its place and size of a window that fits;
+        # the buttons' row sits at the bottom of the visible client area, below the pane.
+        table = settings_layout(144, 756, client["bottom"])
+        children = [c for c in self.wine.children(hwnd) if c["class"] != "HushwellSettingsFields"]
+        self.assertEqual(len(children), len(table))
+        for child, (kind, control_id, _, x, y, width, height) in zip(children, table):
+            with self.subTest(control=control_id, y=y):
+                self.assertEqual(child["class"], KINDS[kind][0])
+                self.assertEqual(child["id"], control_id)
+                rect = child["rect"]
+                self.assertEqual((rect["left"], rect["top"], rect["right"] - rect["left"]),
+                                 (x, y, width))
+                if kind != "list":
+                    self.assertEqual(rect["bottom"] - rect["top"], height)
+                is_button = control_id in (1, 2, 414)
+                self.assertEqual(child["parent"], hwnd if is_button else pane["hwnd"])
+                if is_button:
+                    self.assertGreaterEqual(rect["top"], view["bottom"])
+                    self.assertLessEqual(rect["bottom"], client["bottom"])
+        self.wine.screenshot("settings-144-top")
+
+        # Tab reaches every field, and each is then wholly inside the pane's view.
+        self.wait_for_focus(hwnd, 401)
+        for expected in SETTINGS_TAB_ORDER[1:]:
+            with self.subTest(tab_to=expected):
+                self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+                self.wait_for_focus(hwnd, expected)
+                rect = self.rect_of(hwnd, expected)
+                if expected in (1, 2, 414):
+                    self.assertGreaterEqual(rect["top"], view["bottom"])
+                else:
+                    self.assertGreaterEqual(rect["top"], view["top"])
+                    self.assertLessEqual(rect["bottom"], view["bottom"])
+                    self.assertLessEqual(rect["right"], pane_client["right"])
+        self.wine.screenshot("settings-144-bottom")
+        self.assertLess(self.rect_of(hwnd, 401)["top"], 0)  # scrolled away above
+
+        # Tab from the last button wraps to the first field, and the view back to the top.
+        self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+        self.wait_for_focus(hwnd, 401)
+        poll(lambda: self.rect_of(hwnd, 401)["top"] >= view["top"], message="back at the top")
+        self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
+        self.wait_for_focus(hwnd, 402)
+
+        # Enter in a field of the pane still saves.
+        c = self.controls(hwnd)
+        self.wine.set_text(c[402]["hwnd"], "50")
+        self.wine.post_key(c[402]["hwnd"], "RETURN")
+        poll(lambda: not self.wine.window_info(hwnd)["visible"], message="saved and hidden")
+        self.assertEqual(json.loads(self.wine.read_config())["break_interval_minutes"], 50)
+
+    def wait_for_focus(self, hwnd, control_id):
+        poll(lambda: self.wine.focus(hwnd)["id"] == control_id,
+             message="focus on %d" % control_id)
+
+    def test_the_wheel_scrolls_the_fields_and_stops_at_the_ends(self):
+        hwnd = self.open_settings()
+        pane = self.pane_of(hwnd)["hwnd"]
+        top = self.rect_of(hwnd, 402)["top"]
+        notch_down = ((-WHEEL_DELTA) & 0xFFFF) << 16
+        self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
+        # Three lines of 36 pixels a notch, the system's default.
+        poll(lambda: self.rect_of(hwnd, 402)["top"] == top - 3 * dpi_scale(144, 24),
+             message="scrolled by one notch")
+        for _ in range(20):
+            self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
+        client = self.wine.window_info(hwnd)["client"]
+        view_bottom = client["bottom"] - dpi_scale(144, 44)
+        content = dpi_scale(144, 604) - dpi_scale(144, 44)
+        # At the end the language box's row shows as at the bottom of a window that fits.
+        poll(lambda: self.rect_of(hwnd, 415)["top"] ==
+             settings_layout(144, 756, 906)[29][4] - (content - view_bottom),
+             message="scrolled to the end")
+        self.wine.post_message(pane, WM_MOUSEWHEEL, (WHEEL_DELTA * 30) << 16, 0)
+        poll(lambda: self.rect_of(hwnd, 402)["top"] == top, message="back at the top")
+
+        # A window closed while scrolled opens again at its first field.
+        self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
+        poll(lambda: self.rect_of(hwnd, 402)["top"] < top, message="scrolled down")
+        self.wine.post_message(hwnd, WM_CLOSE)
+        poll(lambda: not self.wine.window_info(hwnd)["visible"], message="hidden")
+        self.wine.post_message(self.host_window, WM_APP_SHOW_SETTINGS)
+        poll(lambda: self.wine.window_info(hwnd)["visible"], message="shown again")
+        self.assertEqual(self.rect_of(hwnd, 402)["top"], top)
 
 
 class DialogWindowTestsOnADisplay(harness.WineTestCase):

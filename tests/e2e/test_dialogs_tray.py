@@ -13,7 +13,13 @@ WM_CLOSE = 0x0010
 WM_APP = 0x8000
 WM_APP_SHOW_SETTINGS = WM_APP + 5
 WM_APP_SHOW_ABOUT = WM_APP + 6
+WM_APP_TRAY_CALLBACK = WM_APP + 1
+WM_APP_TOGGLE_STARTUP = WM_APP + 8
+NIN_SELECT = 0x400
 CB_SETCURSEL = 0x014E
+BM_GETCHECK = 0x00F0
+BST_CHECKED = 1
+RUN_KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"
 
 DEFAULTS = dict(harness.DEFAULT_SETTINGS)
 
@@ -45,6 +51,42 @@ class TrayDialogs(harness.WineTestCase):
         poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown")
         self.assertEqual(self.wine.window_info(hwnd)["title"], formatted("en", "SettingsTitle"))
         self.assertEqual(len(self.wine.find_windows("HushwellTrayWindow")), 1)
+
+    def test_unsaved_edits_survive_a_tray_click_and_a_second_start(self):
+        hwnd = self.open_settings()
+        c = self.controls(hwnd)
+        self.wine.set_text(c[402]["hwnd"], "33")
+        self.wine.set_text(c[407]["hwnd"], "22:15")
+        # A left click on the icon, as the shell reports it with version 4; sent, so that
+        # the request it posts is queued before the ones below.
+        self.wine.send_message(self.tray_window, WM_APP_TRAY_CALLBACK, 0, NIN_SELECT)
+        self.assertEqual(self.wine.run(timeout=20).exit_code, 0)  # a second start
+        self.wine.post_message(self.tray_window, WM_APP_SHOW_SETTINGS)
+        # Hidden only after every request before it in the queue was carried out.
+        self.wine.post_message(hwnd, WM_CLOSE)
+        poll(lambda: not self.wine.window_info(hwnd)["visible"], message="settings hidden")
+        now = self.controls(hwnd)
+        self.assertEqual((now[402]["text"], now[407]["text"]), ("33", "22:15"))
+        self.assertEqual(self.wine.find_windows("HushwellSettingsWindow")[0]["hwnd"], hwnd)
+
+        # A window that was hidden is filled from the live settings again.
+        self.wine.post_message(self.tray_window, WM_APP_TRAY_CALLBACK, 0, NIN_SELECT)
+        poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown again")
+        self.assertEqual(self.controls(hwnd)[402]["text"], "45")
+
+    def test_start_with_windows_from_the_menu_shows_in_the_open_window(self):
+        self.wine.reg_delete(RUN_KEY, "Hushwell")
+        hwnd = self.open_settings()
+        box = self.controls(hwnd)[413]["hwnd"]
+        self.assertNotEqual(self.wine.send_message(box, BM_GETCHECK), BST_CHECKED)
+        self.wine.post_message(self.tray_window, WM_APP_TOGGLE_STARTUP)
+        poll(lambda: self.wine.send_message(box, BM_GETCHECK) == BST_CHECKED,
+             message="check box ticked")
+        self.assertIsNotNone(self.wine.reg_query(RUN_KEY, "Hushwell"))
+        # A save now keeps what the menu chose.
+        self.wine.click(self.controls(hwnd)[1]["hwnd"])
+        poll(lambda: not self.wine.window_info(hwnd)["visible"], message="saved")
+        self.assertIsNotNone(self.wine.reg_query(RUN_KEY, "Hushwell"))
 
     def test_saving_deutsch_rebuilds_the_window_in_german(self):
         hwnd = self.open_settings()

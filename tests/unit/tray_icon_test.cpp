@@ -43,6 +43,10 @@ public:
         calls.push_back(std::string(with_guid ? "modify-guid " : "modify ") +
                         std::to_string(image) + " " + std::to_string(tooltip.size()));
     }
+    void modify_tooltip(const std::u16string& tooltip, bool with_guid) override {
+        calls.push_back(std::string(with_guid ? "tooltip-guid " : "tooltip ") +
+                        std::to_string(tooltip.size()));
+    }
     void remove(bool with_guid) override { calls.push_back(with_guid ? "remove-guid" : "remove"); }
     void set_window_title(const std::string& title) override { calls.push_back("title " + title); }
 };
@@ -97,7 +101,9 @@ TEST(TrayIconAdd, HopelessAddReportsTheErrorOfTheLastTry) {
     EXPECT_FALSE(state.uses_guid);
 }
 
-TEST(TrayIconStatus, UnchangedStatusSendsNothing) {
+// The countdown changes the text every minute; the image goes to the shell only with a new
+// state colour.
+TEST(TrayIconStatus, SendsOnlyWhatChanged) {
     FakeShell shell;
     TrayIconState state = fresh_state();
     state.tooltip = "Hushwell: break in 3 min";
@@ -106,10 +112,11 @@ TEST(TrayIconStatus, UnchangedStatusSendsNothing) {
 
     apply_tray_status(shell, state, {0, "Hushwell: break in 2 min"}, "Hushwell");
     apply_tray_status(shell, state, {0, "Hushwell: break in 2 min"}, "Hushwell");
-    apply_tray_status(shell, state, {1, "Hushwell: break in 2 min"}, "Hushwell");
-    EXPECT_EQ(shell.calls, (Calls{"modify 0 24", "modify 1 24"}));
-    EXPECT_EQ(state.image, 1u);
-    EXPECT_EQ(state.tooltip, "Hushwell: break in 2 min");
+    apply_tray_status(shell, state, {1, "Hushwell: break in progress"}, "Hushwell");
+    apply_tray_status(shell, state, {0, "Hushwell: break in progress"}, "Hushwell");
+    EXPECT_EQ(shell.calls, (Calls{"tooltip 24", "modify 1 27", "modify 0 27"}));
+    EXPECT_EQ(state.image, 0u);
+    EXPECT_EQ(state.tooltip, "Hushwell: break in progress");
 }
 
 TEST(TrayIconStatus, TitleFollowsTheProductNameAndGuidFormIsKept) {
@@ -118,7 +125,8 @@ TEST(TrayIconStatus, TitleFollowsTheProductNameAndGuidFormIsKept) {
     state.uses_guid = true;
     apply_tray_status(shell, state, {2, "x"}, "Hushwell (test)");
     apply_tray_status(shell, state, {2, "x"}, "Hushwell (test)");
-    EXPECT_EQ(shell.calls, (Calls{"title Hushwell (test)", "modify-guid 2 1"}));
+    apply_tray_status(shell, state, {2, "y"}, "Hushwell (test)");
+    EXPECT_EQ(shell.calls, (Calls{"title Hushwell (test)", "modify-guid 2 1", "tooltip-guid 1"}));
     remove_tray_icon(shell, state);
     EXPECT_EQ(shell.calls.back(), "remove-guid");
 }

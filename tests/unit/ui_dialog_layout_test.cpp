@@ -196,6 +196,74 @@ TEST(Layout, MeasuredClientSizeDrivesTheRightAndBottomEdges) {
     EXPECT_EQ(about[7].y, 256);
 }
 
+// Common set-ups where the window is taller than the work area: 1366 × 768 and 1280 × 800
+// at 125 %, 1920 × 1080 at 175 %, and the test screen of 1280 × 800 at 150 %.
+TEST(SettingsFit, ScrollsOnlyWhenTheWindowIsTallerThanTheWorkArea) {
+    struct Case {
+        int dpi;
+        int frame_height;
+        int work_area_height;
+        bool scrolls;
+        int client_height;
+    };
+    const Case cases[] = {
+        {96, 31, 1040, false, 604}, {144, 45, 1160, false, 906}, {120, 39, 718, true, 679},
+        {120, 39, 750, true, 711},  {168, 53, 1010, true, 957},  {144, 45, 770, true, 725},
+        {96, 31, 635, false, 604},  {96, 31, 634, true, 603},    {96, 31, 0, false, 604},
+        {96, 31, -1, false, 604},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " dpi, work area " +
+                     std::to_string(c.work_area_height));
+        const SettingsWindowFit fit =
+            fit_settings_window(c.dpi, {16, c.frame_height}, c.work_area_height, 21);
+        const PixelSize full = settings_client_size(c.dpi);
+        EXPECT_EQ(fit.scrolls, c.scrolls);
+        EXPECT_EQ(fit.client.height, c.client_height);
+        if (!c.scrolls) {
+            EXPECT_EQ(fit.client, full);
+            continue;
+        }
+        // The fields keep their full width beside the scroll bar; the pane ends where the
+        // buttons' row begins and scrolls the whole height of the fields.
+        EXPECT_EQ(fit.client.width, full.width + 21);
+        EXPECT_EQ(fit.pane_height, c.client_height - dpi_scale(c.dpi, 44));
+        EXPECT_EQ(fit.content_height, full.height - dpi_scale(c.dpi, 44));
+        EXPECT_LT(fit.pane_height, fit.content_height);
+    }
+}
+
+TEST(SettingsFit, AVeryLowScreenStillLeavesRoomForSomeFields) {
+    const SettingsWindowFit fit = fit_settings_window(96, {16, 31}, 150, 17);
+    EXPECT_TRUE(fit.scrolls);
+    EXPECT_EQ(fit.pane_height, 120);
+}
+
+TEST(ScrollToShow, MovesOnlyAsFarAsNeeded) {
+    struct Case {
+        int position;
+        int top;
+        int bottom;
+        int expected;
+    };
+    // A view of 300 over 1000 rows, 6 rows of margin.
+    const Case cases[] = {
+        {0, 100, 120, 0},      // already shown
+        {0, 290, 310, 16},     // below: its bottom and margin come into view
+        {500, 400, 420, 394},  // above: its top and margin come into view
+        {0, 990, 1000, 700},   // never past the end
+        {200, 2, 22, 0},       // never before the start
+        {0, 100, 500, 94},     // taller than the view: its top
+        {100, 106, 394, 100},  // exactly fits with its margins
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scroll_to_show(c.position, 300, 1000, c.top, c.bottom, 6), c.expected)
+            << c.position << " " << c.top << "-" << c.bottom;
+    }
+    // Content lower than the view never scrolls.
+    EXPECT_EQ(scroll_to_show(0, 300, 200, 150, 190, 6), 0);
+}
+
 TEST(Layout, IdsAreUnique) {
     for (const auto& controls :
          {settings_window_controls(96, 504, 604), about_window_controls(96, 496, 310)}) {

@@ -331,6 +331,36 @@ TEST_F(SettingsFormTest, FieldReadingComesBeforeTheRangeRules) {
     EXPECT_EQ(read.error(), "Field “Repeat until hour”: enter a non-negative integer.");
 }
 
+// After the message the focus goes to the box to correct, for unreadable text and for a
+// value that breaks a rule alike.
+TEST_F(SettingsFormTest, ProblemNamesTheBoxToCorrect) {
+    struct Case {
+        std::string SettingsForm::*box;
+        const char* text;
+        int field;
+    };
+    const Case cases[] = {
+        {&SettingsForm::break_interval, "soon", kBreakIntervalId},
+        {&SettingsForm::break_interval, "0", kBreakIntervalId},
+        {&SettingsForm::break_duration, "4", kBreakDurationId},
+        {&SettingsForm::break_fade_in, "121", kBreakFadeId},
+        {&SettingsForm::blackout_windows, "16:55", kBlackoutWindowsId},
+        {&SettingsForm::bedtime_time, "24:00", kBedtimeTimeId},
+        {&SettingsForm::bedtime_fade, "601", kBedtimeFadeId},
+        {&SettingsForm::bedtime_auto_hide, "3601", kBedtimeAutoHideId},
+        {&SettingsForm::bedtime_reshow, "241", kBedtimeReshowId},
+        {&SettingsForm::bedtime_reshow_until, "24", kBedtimeReshowUntilId},
+    };
+    for (const Case& c : cases) {
+        SettingsForm bad = form;
+        bad.*c.box = c.text;
+        const SettingsFormReading read = read_settings_form(bad);
+        EXPECT_FALSE(read.settings.ok()) << c.text;
+        EXPECT_EQ(read.problem_field, c.field) << c.text;
+    }
+    EXPECT_EQ(read_settings_form(form).problem_field, kNoControlId);
+}
+
 TEST_F(SettingsFormTest, EachBoxLandsInItsField) {
     form.break_interval = "30";
     form.break_duration = "60";

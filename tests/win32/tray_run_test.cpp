@@ -79,6 +79,9 @@ public:
         log_.add("modify " + std::to_string(image) + " " +
                  std::string(tooltip.begin(), tooltip.end()));
     }
+    void modify_tooltip(const std::u16string& tooltip, bool) override {
+        log_.add("tooltip " + std::string(tooltip.begin(), tooltip.end()));
+    }
     void remove(bool) override { log_.add("remove"); }
     void set_window_title(const std::string& title) override { log_.add("title " + title); }
 
@@ -158,7 +161,11 @@ protected:
                                   top_level_ ? nullptr : HWND_MESSAGE, nullptr, nullptr, nullptr);
             return settings_window_;
         };
-        env.dialogs.fill_settings = [this](HWND) { log_.add("fill settings"); };
+        env.dialogs.present_settings = [this](HWND window) {
+            log_.add("present settings");
+            ::ShowWindow(window, SW_SHOWNORMAL);
+        };
+        env.dialogs.show_startup_choice = [this](HWND) { log_.add("startup choice shown"); };
         env.dialogs.run_about = [this](HWND owner) {
             log_.add(owner == nullptr ? "about" : "about owned");
             if (about_body_) about_body_();
@@ -200,12 +207,14 @@ TEST_F(TrayRunTest, RunsTheLoopAndEndsInOrder) {
     std::atomic<bool> kept_running{false};
     drive([&](HWND window) {
         // The schedulers' countdown reaches the tooltip.
-        const std::string counting = "modify 0 Hushwell: break in 45 min, bedtime screen disabled";
-        AWAIT(log_.count(counting) == 1);
+        // Only the text changes: the image stays with the shell.
+        const std::string counting = "Hushwell: break in 45 min, bedtime screen disabled";
+        AWAIT(log_.count("tooltip " + counting) == 1);
         post(window, WM_APP_BREAK_NOW);
         AWAIT(log_.find("modify 1 Hushwell: break in progress") >= 0);
         end_break_ = true;
-        AWAIT(log_.count(counting) == 2);
+        // Back to the green image, which is sent with the text.
+        AWAIT(log_.count("modify 0 " + counting) == 1);
 
         post(window, ::RegisterWindowMessageW(L"TaskbarCreated"));
         AWAIT(log_.count("add 0") == 2);
@@ -250,12 +259,12 @@ TEST_F(TrayRunTest, ExitDuringABreakRemovesTheIconBeforeTheScreenCloses) {
     EXPECT_EQ(log_.entries()[stopped], "stopped without window");
 }
 
-TEST_F(TrayRunTest, SettingsWindowIsMadeOnceRefilledAndRebuiltForANewLanguage) {
+TEST_F(TrayRunTest, SettingsWindowIsMadeOnceShownAgainAndRebuiltForANewLanguage) {
     HWND first = nullptr;
     drive([&](HWND window) {
         post(window, WM_APP_SHOW_SETTINGS);
         post(window, WM_APP_SHOW_SETTINGS);
-        AWAIT(log_.count("fill settings") == 1);
+        AWAIT(log_.count("present settings") == 2);
         first = settings_window_;
         post(window, WM_APP_SHOW_ABOUT);
         AWAIT(log_.count("about closed") == 1);
@@ -268,7 +277,8 @@ TEST_F(TrayRunTest, SettingsWindowIsMadeOnceRefilledAndRebuiltForANewLanguage) {
     ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
     EXPECT_EQ(log_.count("register settings"), 1);
     EXPECT_EQ(log_.count("create settings"), 2);
-    EXPECT_EQ(log_.count("fill settings"), 1);
+    // Once after each creation, once for the window that existed.
+    EXPECT_EQ(log_.count("present settings"), 3);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(::IsWindow(first));             // rebuilt in German
     EXPECT_FALSE(::IsWindow(settings_window_));  // destroyed at exit
@@ -318,8 +328,12 @@ TEST_F(TrayRunTest, MenuCommandsReachTheSchedulersAndTheRegistry) {
     drive([&](HWND window) {
         post(window, WM_APP_TOGGLE_STARTUP);
         enabled_seen = wait_until([] { return is_startup_enabled(); });
+        EXPECT_EQ(log_.count("startup choice shown"), 0);  // no settings window yet
+        post(window, WM_APP_SHOW_SETTINGS);
         post(window, WM_APP_TOGGLE_STARTUP);
         AWAIT(!is_startup_enabled());
+        // The open settings window's check box follows the menu.
+        AWAIT(log_.count("startup choice shown") == 1);
         post(window, WM_APP_BEDTIME_NOW);
         AWAIT(log_.find("bedtime screen") >= 0);
         post(window, WM_CLOSE);

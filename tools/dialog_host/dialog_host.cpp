@@ -37,6 +37,7 @@
 #include "tray/app_messages.h"
 #include "tray/tray_status.h"
 #include "ui/about_window_win32.h"
+#include "ui/dialog_common_win32.h"
 #include "ui/settings_window_win32.h"
 #include "win32/text_win32.h"
 
@@ -133,10 +134,8 @@ public:
             }
             settings_ = *created;
             settings_language_ = current_language();
-        } else {
-            fill_settings_window(settings_);
         }
-        show_settings_window(settings_);
+        present_settings_window(settings_);
     }
 
     void show_about() {
@@ -165,7 +164,7 @@ public:
                 show_about();
                 continue;
             }
-            if (settings_ != nullptr && ::IsDialogMessageW(settings_, &message)) continue;
+            if (settings_ != nullptr && win32::dialog_message(settings_, message)) continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }

@@ -36,6 +36,7 @@ constexpr wchar_t kUsage[] =
     L"  window <hwnd|desktop>\n"
     L"  children <hwnd>\n"
     L"  foreground\n"
+    L"  focus <hwnd>       the keyboard focus of the window's thread\n"
     L"  set-text <hwnd> <text>\n"
     L"  click <hwnd>\n"
     L"  post <hwnd> <msg> <wparam> <lparam>\n"
@@ -353,6 +354,33 @@ int run_children(HWND window) {
     return kExitDone;
 }
 
+// The focus as the window's own thread sees it, which GetFocus cannot tell for another
+// process. A text box's selection comes with it: EM_GETSEL with no pointers packs both ends
+// into the result, so nothing has to be read from the other process.
+int run_focus(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) {
+        return kExitNotFound;
+    }
+    JsonLine line;
+    line.add_window("focus", info.hwndFocus).add_window("active", info.hwndActive);
+    if (info.hwndFocus != nullptr) {
+        line.add("id", static_cast<std::int64_t>(::GetDlgCtrlID(info.hwndFocus)));
+        line.add("class", class_name(info.hwndFocus));
+        if (::lstrcmpiW(class_name(info.hwndFocus).c_str(), L"Edit") == 0) {
+            DWORD_PTR selection = 0;
+            if (::SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG,
+                                      kTextTimeoutMs, &selection)) {
+                line.add("selection_start", static_cast<std::int64_t>(LOWORD(selection)));
+                line.add("selection_end", static_cast<std::int64_t>(HIWORD(selection)));
+            }
+        }
+    }
+    line.print();
+    return kExitDone;
+}
+
 int run_set_text(HWND window, std::wstring_view text) {
     const std::wstring copy(text);
     DWORD_PTR result = 0;
@@ -607,6 +635,7 @@ int run(const std::wstring_view command, const std::vector<std::wstring_view>& a
     if (!::IsWindow(*window)) return kExitNotFound;
     if (command == L"window" && args.size() == 1) return run_window(*window);
     if (command == L"children" && args.size() == 1) return run_children(*window);
+    if (command == L"focus" && args.size() == 1) return run_focus(*window);
     if (command == L"click" && args.size() == 1) return run_post(*window, BM_CLICK, 0, 0);
     if (command == L"set-text" && args.size() == 2) return run_set_text(*window, args[1]);
     if (command == L"hang" && args.size() == 2) {
