@@ -466,12 +466,15 @@ class MutexHolderTest(DistTestCase):
         self.assertFalse(os.path.exists(self.installed.exe))
 
     def test_setup_waits_until_the_copy_has_gone(self):
-        # Unhindered, the setup is done in about a second; held for three, it must still
-        # be waiting when the holder ends.
-        holder = self.hold_mutex(3000)
+        # Unhindered, the setup is done in about a second; while the mutex is held for six,
+        # it must still be waiting. Looked at while the holder still runs: a Linux process
+        # of Wine's can outlive its Windows program by a while on a busy machine.
+        holder = self.hold_mutex(6000)
         setup = self.wine.start("/S", program=self.files["setup"])
+        time.sleep(3)
+        if holder.running:
+            self.assertTrue(setup.running, "the setup did not wait for the mutex")
         self.assertEqual(holder.wait(timeout=30), 0)
-        self.assertTrue(setup.running, "the setup did not wait for the mutex")
         self.assertEqual(setup.wait(timeout=60), 0)
         self.assert_installed()
 
