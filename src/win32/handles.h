@@ -31,6 +31,12 @@ public:
         const Handle old = std::exchange(handle_, handle);
         if (old != Traits::invalid()) Traits::close(old);
     }
+    // For a call that returns a new handle through an out-parameter: closes the one held,
+    // then lets the call write straight into this owner.
+    [[nodiscard]] Handle* put() noexcept {
+        reset();
+        return &handle_;
+    }
 
 private:
     Handle handle_ = Traits::invalid();
@@ -53,6 +59,8 @@ HUSHWELL_HANDLE_TRAITS(MemoryDcTraits, HDC, nullptr, ::DeleteDC);
 HUSHWELL_HANDLE_TRAITS(IconTraits, HICON, nullptr, ::DestroyIcon);
 HUSHWELL_HANDLE_TRAITS(MenuTraits, HMENU, nullptr, ::DestroyMenu);
 HUSHWELL_HANDLE_TRAITS(RegistryKeyTraits, HKEY, nullptr, ::RegCloseKey);
+HUSHWELL_HANDLE_TRAITS(DesktopTraits, HDESK, nullptr, ::CloseDesktop);
+HUSHWELL_HANDLE_TRAITS(LocalMemoryTraits, HLOCAL, nullptr, ::LocalFree);
 
 #undef HUSHWELL_HANDLE_TRAITS
 
@@ -66,6 +74,9 @@ using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
 using UniqueIcon = UniqueHandle<HICON, IconTraits>;
 using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
 using UniqueRegistryKey = UniqueHandle<HKEY, RegistryKeyTraits>;
+using UniqueDesktop = UniqueHandle<HDESK, DesktopTraits>;
+// Memory the system allocated for the caller (FORMAT_MESSAGE_ALLOCATE_BUFFER and the like).
+using UniqueLocalMemory = UniqueHandle<HLOCAL, LocalMemoryTraits>;
 
 // Selects an object into a DC for the lifetime of this value, then puts the old one back.
 class ScopedSelect {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "i18n/unicode.h"
+#include "win32/handles.h"
 
 namespace hushwell::win32 {
 
@@ -18,13 +19,14 @@ std::string from_wide(std::wstring_view wide) {
 }
 
 std::string system_message(DWORD code) {
-    wchar_t* buffer = nullptr;
+    UniqueLocalMemory buffer;
+    // With FORMAT_MESSAGE_ALLOCATE_BUFFER the buffer argument is where the text's address goes.
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    if (length == 0 || buffer == nullptr) return {};
-    std::string text = from_wide(std::wstring_view(buffer, length));
-    ::LocalFree(buffer);
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(buffer.put()), 0, nullptr);
+    if (length == 0 || !buffer) return {};
+    const std::string text =
+        from_wide(std::wstring_view(static_cast<const wchar_t*>(buffer.get()), length));
     return std::string(trim_white_space(text));
 }
 
