@@ -2,13 +2,10 @@
 
 #include <cstring>
 
-#include "tray/tray_icon_pixels.h"
-#include "win32/handles.h"
-
 namespace hushwell::win32 {
 
-HICON draw_tray_icon_image(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    const TrayIconPixels pixels = tray_icon_pixels({red, green, blue});
+UniqueIcon draw_tray_icon_image(RgbColour colour) {
+    const TrayIconPixels pixels = tray_icon_pixels(colour);
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -18,22 +15,34 @@ HICON draw_tray_icon_image(std::uint8_t red, std::uint8_t green, std::uint8_t bl
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    UniqueBitmap colour(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!colour || bits == nullptr) return nullptr;
+    UniqueBitmap colour_bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!colour_bitmap || bits == nullptr) return {};
     std::memcpy(bits, pixels.data(), pixels.size());
 
     // With a 32-bit colour bitmap the shell takes transparency from alpha; the mask only has
     // to exist, and all zero keeps every pixel of the colour bitmap.
     static constexpr BYTE kMaskBits[kTrayIconSize * kTrayIconSize / 8] = {};
     UniqueBitmap mask(::CreateBitmap(kTrayIconSize, kTrayIconSize, 1, 1, kMaskBits));
-    if (!mask) return nullptr;
+    if (!mask) return {};
 
     ICONINFO icon{};
     icon.fIcon = TRUE;
     icon.hbmMask = mask.get();
-    icon.hbmColor = colour.get();
+    icon.hbmColor = colour_bitmap.get();
     // The icon keeps copies of both bitmaps; ours are deleted on return.
-    return ::CreateIconIndirect(&icon);
+    return UniqueIcon(::CreateIconIndirect(&icon));
+}
+
+TrayIconImages::TrayIconImages() {
+    for (std::size_t i = 0; i < kTrayImageCount; ++i) {
+        icons_[i] = draw_tray_icon_image(kTrayImageColours[i]);
+    }
+}
+
+TrayImages TrayIconImages::handles() const noexcept {
+    TrayImages handles{};
+    for (std::size_t i = 0; i < kTrayImageCount; ++i) handles[i] = icons_[i].get();
+    return handles;
 }
 
 }  // namespace hushwell::win32

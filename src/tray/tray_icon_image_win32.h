@@ -3,12 +3,28 @@
 
 #include <windows.h>
 
-#include <cstdint>
+#include <array>
+
+#include "tray/tray_icon_pixels.h"
+#include "tray/tray_shell_win32.h"
+#include "win32/handles.h"
 
 namespace hushwell::win32 {
 
-// A 64 × 64 premultiplied 32-bit icon of the circle in this colour; null when the system
+// A 64 × 64 premultiplied 32-bit icon of the circle in this colour; empty when the system
 // could not make one (the icon is then shown without an image).
-HICON draw_tray_icon_image(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+UniqueIcon draw_tray_icon_image(RgbColour colour);
+
+// The icon's three images, one per status colour, owned for as long as the shell may
+// show them.
+class TrayIconImages {
+public:
+    TrayIconImages();
+    // What the shell is given; a null entry is an image that could not be drawn.
+    TrayImages handles() const noexcept;
+
+private:
+    std::array<UniqueIcon, kTrayImageCount> icons_;
+};
 
 }  // namespace hushwell::win32

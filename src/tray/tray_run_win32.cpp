@@ -1,8 +1,5 @@
 #include "tray/tray_run_win32.h"
 
-#include <commctrl.h>
-
-#include <array>
 #include <string>
 #include <utility>
 
@@ -14,6 +11,7 @@
 #include "scheduler/schedule_sync_win32.h"
 #include "scheduler/scheduler_threads_win32.h"
 #include "tray/app_messages.h"
+#include "tray/single_instance_win32.h"
 #include "tray/startup_registration_win32.h"
 #include "tray/tray_commands.h"
 #include "tray/tray_icon_image_win32.h"
@@ -21,6 +19,7 @@
 #include "tray/tray_window_win32.h"
 #include "ui/dialog_common_win32.h"
 #include "ui/dialogs_win32.h"
+#include "win32/common_controls_win32.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
 
@@ -30,32 +29,6 @@ namespace {
 
 std::wstring wide_message(MessageKey key) {
     return to_wide(format_message(key));
-}
-
-void initialise_common_controls() {
-    // The About window's link control needs ICC_LINK_CLASS.
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_STANDARD_CLASSES | ICC_LINK_CLASS;
-    ::InitCommonControlsEx(&controls);
-}
-
-// Another instance runs in this logon session: ask it to show its settings window, or tell
-// the user where it is when its window does not exist (yet, or any more).
-void hand_over_to_running_instance() {
-    const HWND running = ::FindWindowW(kTrayWindowClass, nullptr);
-    if (running != nullptr) {
-        // This copy was started by the user, so Windows lets it hand its right to take the
-        // foreground to the running copy, whose settings window could otherwise only
-        // flash in the taskbar. Failing that, the window still opens, behind.
-        DWORD running_process = 0;
-        ::GetWindowThreadProcessId(running, &running_process);
-        if (running_process != 0) ::AllowSetForegroundWindow(running_process);
-        ::PostMessageW(running, WM_APP_SHOW_SETTINGS, 0, 0);
-        return;
-    }
-    ::MessageBoxW(nullptr, wide_message(MessageKey::AlreadyRunning).c_str(),
-                  wide_message(MessageKey::AppName).c_str(), MB_OK);
 }
 
 // The settings window, once created, lives until exit or until the language it was built
@@ -69,14 +42,8 @@ struct SettingsWindowSlot {
 // Everything the loop works with between start-up and shut-down, on the main thread.
 class TrayRun {
 public:
-    TrayRun(std::shared_ptr<ScheduleState> state, const TrayDialogs& dialogs, HWND window,
-            TrayWindowData& data, TrayIconShell& shell, TrayIconState& icon)
-        : state_(std::move(state)),
-          dialogs_(dialogs),
-          window_(window),
-          data_(data),
-          shell_(shell),
-          icon_(icon) {}
+    TrayRun(const TrayDialogs& dialogs, HWND window, TrayWindowData& data, TrayIconShell& shell)
+        : dialogs_(dialogs), window_(window), data_(data), shell_(shell) {}
 
     void run_loop() {
         MSG message{};
@@ -108,7 +75,7 @@ public:
     }
 
     void status_changed() {
-        apply_tray_status(shell_, icon_, build_tray_status(*state_),
+        apply_tray_status(shell_, data_.icon, build_tray_status(*data_.state),
                           message_text(MessageKey::AppName));
     }
 
@@ -134,14 +101,13 @@ private:
                 toggle_startup();
                 break;
             case AppCommand::ReaddIcon:
-                readd_tray_icon(shell_, icon_);
-                data_.version4 = icon_.version4;
+                readd_tray_icon(shell_, data_.icon);
                 break;
             case AppCommand::BreakNow:
-                state_->request_break();
+                data_.state->request_break();
                 break;
             case AppCommand::BedtimeNow:
-                state_->request_bedtime();
+                data_.state->request_bedtime();
                 break;
         }
     }
@@ -165,7 +131,7 @@ private:
             dialogs_.register_settings_class();
             settings_.class_registered = true;
         }
-        const Result<HWND> created = dialogs_.create_settings(state_, window_);
+        const Result<HWND> created = dialogs_.create_settings(data_.state, window_);
         if (!created) {
             const std::string text =
                 format_message(MessageKey::SettingsWindowFailed, {{"e", created.error()}});
@@ -183,7 +149,6 @@ private:
         const HWND owner = settings_.window != nullptr && ::IsWindowVisible(settings_.window)
                                ? settings_.window
                                : nullptr;
-        initialise_common_controls();
         about_running_ = true;
         dialogs_.run_about(owner);
         about_running_ = false;
@@ -198,37 +163,53 @@ private:
         }
     }
 
-    std::shared_ptr<ScheduleState> state_;
     const TrayDialogs& dialogs_;
     HWND window_;
     TrayWindowData& data_;
     TrayIconShell& shell_;
-    TrayIconState& icon_;
     SettingsWindowSlot settings_;
     DeferredCommands deferred_;
     bool about_running_ = false;
 };
 
-// Unregisters the window class when the run ends, so that a later run in the same process
-// (the tests) can register it again.
-class ClassRegistration {
-public:
-    explicit ClassRegistration(HINSTANCE instance) : instance_(instance) {}
-    ClassRegistration(const ClassRegistration&) = delete;
-    ClassRegistration& operator=(const ClassRegistration&) = delete;
-    ~ClassRegistration() { unregister_tray_window_class(instance_); }
+// The run's record before the window exists: the schedule, and the icon's first tooltip
+// and title.
+void fill_window_data(TrayWindowData& data, Settings settings) {
+    data.state = std::make_shared<ScheduleState>(std::move(settings), status_changed_poster(),
+                                                 make_system_schedule_sync());
+    data.taskbar_created_message = ::RegisterWindowMessageW(L"TaskbarCreated");
+    data.icon.tooltip = build_tray_status(*data.state).text;
+    data.icon.title = std::string(message_text(MessageKey::AppName));
+}
 
-private:
-    HINSTANCE instance_;
-};
-
-std::array<UniqueIcon, kTrayImageCount> draw_tray_images() {
-    std::array<UniqueIcon, kTrayImageCount> images;
-    for (std::size_t i = 0; i < kTrayImageCount; ++i) {
-        const RgbColour colour = kTrayImageColours[i];
-        images[i].reset(draw_tray_icon_image(colour.red, colour.green, colour.blue));
+// From the tray window's creation to its destruction: the icon, the scheduler threads
+// (handed back to be joined once the window is gone) and the message loop.
+Status run_tray_window(TrayWindowData& data, TrayEnvironment& environment,
+                       SchedulerThreads& threads) {
+    Result<UniqueWindow> window = create_tray_window(data, environment.window_parent);
+    if (!window) return Error{window.error()};
+    const TrayIconImages images;
+    const std::unique_ptr<TrayIconShell> shell =
+        environment.make_icon_shell(window->get(), images.handles());
+    const TrayAddResult added = show_tray_icon(*shell, data.icon);
+    if (added.outcome == TrayAddOutcome::Failed) {
+        return Error{tray_add_failure_message(added.error_code)};
     }
-    return images;
+
+    TrayRun run(environment.dialogs, window->get(), data, *shell);
+    data.on_command = [&run](AppCommand command) { run.on_window_command(command); };
+    data.state->tray_window.store(window->get());
+    threads = start_scheduler_threads(data.state, environment.screens);
+    run.status_changed();
+    run.run_loop();
+
+    // Nothing may post to the window once it starts going away.
+    data.state->tray_window.exchange(nullptr);
+    run.destroy_settings_window();
+    remove_tray_icon(*shell, data.icon);
+    // While the run still takes the commands sent to the window as it goes.
+    window->reset();
+    return success();
 }
 
 }  // namespace
@@ -257,85 +238,23 @@ Status run_tray(Settings settings) {
 }
 
 Status run_tray(Settings settings, TrayEnvironment environment) {
-    // The last error tells a new mutex from an existing one; it must not be a stale value.
-    ::SetLastError(ERROR_SUCCESS);
-    UniqueKernelHandle mutex(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
-    const DWORD mutex_error = ::GetLastError();
-    if (!mutex || mutex.get() == INVALID_HANDLE_VALUE) {
-        static_cast<void>(mutex.release());
-        return Error{format_message(MessageKey::InstanceCheckFailed,
-                                    {{"e", hresult_error_text(mutex_error)}})};
-    }
-    if (mutex_error == ERROR_ALREADY_EXISTS) {
-        mutex.reset();
+    const Result<InstanceClaim> claim = claim_single_instance();
+    if (!claim) return Error{claim.error()};
+    if (claim->another_running) {
         hand_over_to_running_instance();
         return success();
     }
-
     environment.save_on_first_start(settings);
-
-    auto state = std::make_shared<ScheduleState>(std::move(settings), status_changed_poster(),
-                                                 make_system_schedule_sync());
-    TrayIconState icon;
-    icon.tooltip = build_tray_status(*state).text;
-    icon.title = std::string(message_text(MessageKey::AppName));
-
-    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    if (instance == nullptr) {
-        std::string text = "GetModuleHandle: ";
-        text.append(hresult_error_text(::GetLastError()));
-        return Error{std::move(text)};
-    }
-    if (!register_tray_window_class(instance)) {
-        return Error{format_message(MessageKey::WindowClassFailed)};
-    }
-    const ClassRegistration registration(instance);
-
-    auto data = std::make_unique<TrayWindowData>();
-    data->state = state;
-    data->taskbar_created_message = ::RegisterWindowMessageW(L"TaskbarCreated");
-
-    UniqueWindow window(::CreateWindowExW(0, kTrayWindowClass, to_wide(icon.title).c_str(), 0, 0, 0,
-                                          0, 0, environment.window_parent, nullptr, instance,
-                                          data.get()));
-    if (!window) {
-        return Error{format_message(MessageKey::TrayWindowFailed,
-                                    {{"e", hresult_error_text(::GetLastError())}})};
-    }
-
-    std::array<UniqueIcon, kTrayImageCount> images = draw_tray_images();
-    const TrayImages image_handles = {images[0].get(), images[1].get(), images[2].get()};
-    const std::unique_ptr<TrayIconShell> shell =
-        environment.make_icon_shell(window.get(), image_handles);
-
-    const TrayAddResult added = show_tray_icon(*shell, icon);
-    if (added.outcome == TrayAddOutcome::Failed) {
-        window.reset();
-        return Error{tray_add_failure_message(added.error_code)};
-    }
-    data->version4 = icon.version4;
-
-    TrayRun run(state, environment.dialogs, window.get(), *data, *shell, icon);
-    data->on_command = [&run](AppCommand command) { run.on_window_command(command); };
-
-    state->tray_window.store(window.get());
     initialise_common_controls();
-    SchedulerThreads threads = start_scheduler_threads(state, environment.screens);
-    run.status_changed();
 
-    run.run_loop();
-
-    // Nothing may post to the window once it starts going away.
-    state->tray_window.exchange(nullptr);
-    run.destroy_settings_window();
-    remove_tray_icon(*shell, icon);
-    for (UniqueIcon& image : images) image.reset();
-    window.reset();
-    data.reset();
+    TrayWindowData data;
+    fill_window_data(data, std::move(settings));
+    SchedulerThreads threads;
+    const Status ran = run_tray_window(data, environment, threads);
     // A screen that is up right now closes: the shutdown flag is its stop flag.
-    state->request_shutdown();
+    data.state->request_shutdown();
     join_scheduler_threads(threads);
-    return success();
+    return ran;
 }
 
 }  // namespace hushwell::win32

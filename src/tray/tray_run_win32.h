@@ -16,8 +16,6 @@
 
 namespace hushwell::win32 {
 
-inline constexpr wchar_t kSingleInstanceMutex[] = L"Local\\Hushwell-SingleInstance-v1";
-
 // The dialog windows as the loop calls them; production binds ui/dialogs_win32.h.
 struct TrayDialogs {
     std::function<void()> register_settings_class;

@@ -25,10 +25,16 @@ void copy_tooltip(NOTIFYICONDATAW& data, const std::u16string& tooltip) {
 
 // The mandatory level of the process token: the last sub-authority of its label's SID, or
 // 0 when any query fails.
+// This process's token for queries; empty when it cannot be opened.
+UniqueKernelHandle query_process_token() {
+    UniqueKernelHandle token;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, token.put())) token.reset();
+    return token;
+}
+
 std::uint32_t token_integrity_level() {
-    HANDLE raw = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return 0;
-    const UniqueKernelHandle token(raw);
+    const UniqueKernelHandle token = query_process_token();
+    if (!token) return 0;
     DWORD size = 0;
     ::GetTokenInformation(token.get(), TokenIntegrityLevel, nullptr, 0, &size);
     if (size < sizeof(TOKEN_MANDATORY_LABEL)) return 0;
@@ -46,9 +52,8 @@ std::uint32_t token_integrity_level() {
 }
 
 bool token_elevated() {
-    HANDLE raw = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;
-    const UniqueKernelHandle token(raw);
+    const UniqueKernelHandle token = query_process_token();
+    if (!token) return false;
     TOKEN_ELEVATION elevation{};
     DWORD size = 0;
     if (!::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size)) {

@@ -1,21 +1,20 @@
 #include "tray/tray_window_win32.h"
 
 #include <string>
+#include <utility>
 
+#include "i18n/messages.h"
 #include "tray/app_messages.h"
 #include "tray/startup_registration_win32.h"
 #include "tray/tray_menu.h"
 #include "tray/tray_status.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell::win32 {
 
 namespace {
-
-TrayWindowData* window_data(HWND window) {
-    return reinterpret_cast<TrayWindowData*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 void post(HWND window, std::uint32_t message) {
     ::PostMessageW(window, message, 0, 0);
@@ -24,7 +23,7 @@ void post(HWND window, std::uint32_t message) {
 void on_tray_callback(HWND window, TrayWindowData* data, LPARAM lparam) {
     if (data == nullptr) return;
     const auto event = static_cast<std::uint32_t>(LOWORD(lparam));
-    switch (tray_event_action(event, data->version4)) {
+    switch (tray_event_action(event, data->icon.version4)) {
         case TrayEventAction::ShowSettings:
             post(window, WM_APP_SHOW_SETTINGS);
             break;
@@ -41,17 +40,13 @@ bool is_resume(WPARAM event) {
 }
 
 LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    TrayWindowData* const data = window_data(window);
+    TrayWindowData* const data = window_state<TrayWindowData>(window);
     switch (message) {
-        case WM_NCCREATE: {
-            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-            ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                                reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        case WM_NCCREATE:
+            attach_window_state<TrayWindowData>(window, lparam);
             return ::DefWindowProcW(window, message, wparam, lparam);
-        }
         case WM_NCDESTROY:
-            // The record belongs to the run; the window only lets go of it.
-            ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            detach_window_state(window);
             return ::DefWindowProcW(window, message, wparam, lparam);
         case WM_CLOSE:
             ::PostQuitMessage(0);
@@ -98,26 +93,29 @@ void append_item(HMENU menu, const TrayMenuItem& item) {
 }  // namespace
 
 bool register_tray_window_class(HINSTANCE instance) {
-    WNDCLASSW window_class{};
-    window_class.style = CS_HREDRAW | CS_VREDRAW;
-    window_class.lpfnWndProc = tray_window_procedure;
-    window_class.hInstance = instance;
-    window_class.lpszClassName = kTrayWindowClass;
-    return ::RegisterClassW(&window_class) != 0;
+    return register_window_class_once({.name = kTrayWindowClass,
+                                       .procedure = guarded_window_procedure<handle_message>,
+                                       .instance = instance,
+                                       .style = CS_HREDRAW | CS_VREDRAW});
 }
 
-void unregister_tray_window_class(HINSTANCE instance) {
-    ::UnregisterClassW(kTrayWindowClass, instance);
-}
-
-LRESULT CALLBACK tray_window_procedure(HWND window, UINT message, WPARAM wparam,
-                                       LPARAM lparam) noexcept {
-    try {
-        return handle_message(window, message, wparam, lparam);
-    } catch (...) {
-        // Out of memory while building a text: the message is lost, the program goes on.
-        return 0;
+Result<UniqueWindow> create_tray_window(TrayWindowData& data, HWND parent) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    if (instance == nullptr) {
+        std::string text = "GetModuleHandle: ";
+        text.append(hresult_error_text(::GetLastError()));
+        return Error{std::move(text)};
     }
+    if (!register_tray_window_class(instance)) {
+        return Error{format_message(MessageKey::WindowClassFailed)};
+    }
+    UniqueWindow window(::CreateWindowExW(0, kTrayWindowClass, to_wide(data.icon.title).c_str(), 0,
+                                          0, 0, 0, 0, parent, nullptr, instance, &data));
+    if (!window) {
+        return Error{format_message(MessageKey::TrayWindowFailed,
+                                    {{"e", hresult_error_text(::GetLastError())}})};
+    }
+    return window;
 }
 
 void show_tray_menu(HWND window, TrayWindowData& data) {

@@ -8,33 +8,36 @@
 #include <functional>
 #include <memory>
 
+#include "common/result.h"
 #include "scheduler/schedule_state.h"
 #include "tray/tray_commands.h"
+#include "tray/tray_icon.h"
+#include "win32/handles.h"
 
 namespace hushwell::win32 {
 
 inline constexpr wchar_t kTrayWindowClass[] = L"HushwellTrayWindow";
 
-// Handed to the window as its creation parameter and kept in its user data; owned by the
-// run, which outlives the window.
+// Handed to the window as its creation parameter and kept as its state; owned by the run,
+// which outlives the window.
 struct TrayWindowData {
     std::shared_ptr<ScheduleState> state;
     // RegisterWindowMessageW("TaskbarCreated"); 0 when that failed.
     UINT taskbar_created_message = 0;
     bool menu_open = false;
-    // The shell accepted NOTIFYICON_VERSION_4 for the icon.
-    bool version4 = false;
+    // What the shell was last sent; its version tells the form in which clicks arrive.
+    TrayIconState icon;
     // An application message the window procedure received instead of the main loop: one
     // that a nested modal loop dispatched, or one sent rather than posted.
     std::function<void(AppCommand)> on_command;
 };
 
-// False when the class could not be registered.
+// False when the class could not be registered. Registers once per process.
 bool register_tray_window_class(HINSTANCE instance);
-void unregister_tray_window_class(HINSTANCE instance);
 
-LRESULT CALLBACK tray_window_procedure(HWND window, UINT message, WPARAM wparam,
-                                       LPARAM lparam) noexcept;
+// The hidden window titled with `data.icon.title`, `data` attached as its state. Null
+// `parent` makes it top-level, as the shell's broadcasts and a second instance need it.
+Result<UniqueWindow> create_tray_window(TrayWindowData& data, HWND parent);
 
 // The popup menu at the cursor; returns when it has closed and the choice has been posted.
 // Does nothing while a menu is already up.

@@ -30,18 +30,16 @@ std::vector<std::uint8_t> colour_bits(HICON icon, int& width, int& height, bool&
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<std::uint8_t> bits(static_cast<std::size_t>(width) * height * 4);
-    const HDC screen = ::GetDC(nullptr);
+    const win32::ScopedWindowDc screen(nullptr);
     const int rows =
-        ::GetDIBits(screen, colour.get(), 0, height, bits.data(), &request, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
+        ::GetDIBits(screen.get(), colour.get(), 0, height, bits.data(), &request, DIB_RGB_COLORS);
     if (rows != height) return {};
     return bits;
 }
 
 TEST(TrayIconImage, IconHoldsTheComputedPixels) {
     for (const RgbColour colour : kTrayImageColours) {
-        const win32::UniqueIcon icon(
-            win32::draw_tray_icon_image(colour.red, colour.green, colour.blue));
+        const win32::UniqueIcon icon = win32::draw_tray_icon_image(colour);
         ASSERT_TRUE(icon.valid());
         int width = 0;
         int height = 0;
@@ -53,6 +51,22 @@ TEST(TrayIconImage, IconHoldsTheComputedPixels) {
         const TrayIconPixels expected = tray_icon_pixels(colour);
         ASSERT_EQ(bits.size(), expected.size());
         EXPECT_EQ(std::memcmp(bits.data(), expected.data(), bits.size()), 0);
+    }
+}
+
+// The run's images: one per status colour, each the icon of that colour.
+TEST(TrayIconImage, TheRunsImagesFollowTheStatusColours) {
+    const win32::TrayIconImages images;
+    const win32::TrayImages handles = images.handles();
+    for (std::size_t i = 0; i < kTrayImageCount; ++i) {
+        ASSERT_NE(handles[i], nullptr) << i;
+        int width = 0;
+        int height = 0;
+        bool has_mask = false;
+        const std::vector<std::uint8_t> bits = colour_bits(handles[i], width, height, has_mask);
+        const TrayIconPixels expected = tray_icon_pixels(kTrayImageColours[i]);
+        ASSERT_EQ(bits.size(), expected.size()) << i;
+        EXPECT_EQ(std::memcmp(bits.data(), expected.data(), bits.size()), 0) << i;
     }
 }
 

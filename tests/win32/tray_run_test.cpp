@@ -14,6 +14,7 @@
 #include "i18n/language.h"
 #include "i18n/messages.h"
 #include "tray/app_messages.h"
+#include "tray/single_instance_win32.h"
 #include "tray/startup_registration_win32.h"
 #include "tray/tray_run_win32.h"
 #include "tray/tray_window_win32.h"
@@ -358,17 +359,10 @@ TEST_F(TrayRunTest, AnIconThatCannotBeAddedEndsTheRunWithItsReason) {
     EXPECT_TRUE(win32::run_tray(settings_, environment()).ok());
 }
 
-LRESULT CALLBACK record_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    return ::DefWindowProcW(window, message, wparam, lparam);
-}
-
 TEST_F(TrayRunTest, SecondInstanceHandsOverToTheRunningOne) {
+    // The running instance's window, found by its class; no run of its own behind it.
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = record_procedure;
-    window_class.hInstance = instance;
-    window_class.lpszClassName = win32::kTrayWindowClass;
-    ASSERT_NE(::RegisterClassW(&window_class), 0);
+    ASSERT_TRUE(win32::register_tray_window_class(instance));
     const HWND running =
         ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
                           top_level_ ? nullptr : HWND_MESSAGE, nullptr, instance, nullptr);
@@ -385,7 +379,6 @@ TEST_F(TrayRunTest, SecondInstanceHandsOverToTheRunningOne) {
 
     ::CloseHandle(mutex);
     ::DestroyWindow(running);
-    ::UnregisterClassW(win32::kTrayWindowClass, instance);
 }
 
 }  // namespace

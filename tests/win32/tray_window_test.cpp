@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override {
         if (window_ != nullptr) ::DestroyWindow(window_);
-        win32::unregister_tray_window_class(instance_);
         drain();
     }
 
@@ -97,7 +96,7 @@ TEST_F(TrayWindowTest, IconClicksPostTheSettingsRequest) {
         {false, 0x201 /* WM_LBUTTONDOWN */, false},
     };
     for (const Case& c : cases) {
-        data_.version4 = c.version4;
+        data_.icon.version4 = c.version4;
         EXPECT_EQ(send(WM_APP_TRAY_CALLBACK, 0, c.event), 0);
         EXPECT_EQ(drain(),
                   c.opens_settings ? std::vector<UINT>{WM_APP_SHOW_SETTINGS} : std::vector<UINT>{})
@@ -116,15 +115,19 @@ TEST_F(TrayWindowTest, ApplicationMessagesThatReachTheProcedureAreHandedOn) {
                                                   AppCommand::StatusChanged}));
 }
 
+// A tray window made without a record (as a second instance's stand-in is) ignores everything.
 TEST_F(TrayWindowTest, WithoutItsRecordTheWindowIgnoresEverything) {
-    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    EXPECT_EQ(send(WM_APP_TRAY_CALLBACK, 0, kEventLeftButtonUp), 0);
-    EXPECT_EQ(send(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND), TRUE);
-    send(WM_APP_BREAK_NOW);
+    const HWND bare = ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
+                                        HWND_MESSAGE, nullptr, instance_, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(::SendMessageW(bare, WM_APP_TRAY_CALLBACK, 0, kEventLeftButtonUp), 0);
+    EXPECT_EQ(::SendMessageW(bare, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0), TRUE);
+    ::SendMessageW(bare, WM_APP_BREAK_NOW, 0, 0);
+    ::SendMessageW(bare, kTaskbarCreated, 0, 0);
+    ::DestroyWindow(bare);
     EXPECT_EQ(drain(), std::vector<UINT>{});
     EXPECT_TRUE(commands_.empty());
     EXPECT_EQ(data_.state->resume_epoch.load(), 0u);
-    ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&data_));
 }
 
 }  // namespace

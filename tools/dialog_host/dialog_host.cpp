@@ -21,8 +21,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <memory>
 #include <string_view>
 
@@ -39,6 +37,7 @@
 #include "ui/about_window_win32.h"
 #include "ui/dialog_common_win32.h"
 #include "ui/settings_window_win32.h"
+#include "win32/common_controls_win32.h"
 #include "win32/text_win32.h"
 
 namespace hushwell {
@@ -76,12 +75,6 @@ LRESULT CALLBACK host_window_procedure(HWND window, UINT message, WPARAM wparam,
         return 0;
     }
     return ::DefWindowProcW(window, message, wparam, lparam);
-}
-
-void init_common_controls() {
-    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                  ICC_STANDARD_CLASSES | ICC_LINK_CLASS};
-    ::InitCommonControlsEx(&controls);
 }
 
 void append_shell_log(const wchar_t* verb, const std::wstring& target) {
@@ -141,7 +134,6 @@ public:
     void show_about() {
         const HWND owner =
             (settings_ != nullptr && ::IsWindowVisible(settings_)) ? settings_ : nullptr;
-        init_common_controls();
         run_about_window(owner, about_services_);
     }
 
@@ -199,7 +191,7 @@ int run_host(std::wstring_view arguments) {
     auto state =
         std::make_shared<ScheduleState>(std::move(loaded).value(), win32::status_changed_poster());
     state->tray_window.store(window);
-    init_common_controls();
+    win32::initialise_common_controls();
 
     Host host(window, state, arguments.find(L"--shell-log") != std::wstring_view::npos);
     host.show_status();
