@@ -9,6 +9,7 @@
 #include "scheduler/break_scheduler.h"
 #include "scheduler/session_lock_listener.h"
 #include "tray/app_messages.h"
+#include "win32/handles.h"
 
 namespace hushwell::win32 {
 
@@ -65,10 +66,8 @@ LocalDateTime local_date_time_now() {
 }
 
 bool input_desktop_available() {
-    const HDESK desktop = ::OpenInputDesktop(0, FALSE, DESKTOP_SWITCHDESKTOP);
-    if (desktop == nullptr || desktop == INVALID_HANDLE_VALUE) return false;
-    ::CloseDesktop(desktop);
-    return true;
+    const UniqueDesktop desktop(::OpenInputDesktop(0, FALSE, DESKTOP_SWITCHDESKTOP));
+    return desktop.valid();
 }
 
 SchedulerEnvironment production_environment(ScreenCalls screens) {

@@ -29,11 +29,10 @@ bool is_regular_file(const std::wstring& path) {
 
 // The stored command, or nothing when the value is missing, of another type or too short.
 std::optional<std::wstring> read_run_value() {
-    HKEY raw_key = nullptr;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, &raw_key) != ERROR_SUCCESS) {
+    win32::UniqueRegistryKey key;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    const win32::UniqueRegistryKey key(raw_key);
     DWORD type = 0;
     DWORD size = 0;
     if (::RegQueryValueExW(key.get(), kValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
@@ -63,11 +62,10 @@ bool is_startup_enabled() {
 
 Status set_startup_enabled(bool enable) {
     if (enable) {
-        HKEY raw_key = nullptr;
+        win32::UniqueRegistryKey key;
         const LSTATUS opened = ::RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                 KEY_SET_VALUE, nullptr, &raw_key, nullptr);
+                                                 KEY_SET_VALUE, nullptr, key.put(), nullptr);
         if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};
-        const win32::UniqueRegistryKey key(raw_key);
         const auto exe = win32::executable_path();
         if (!exe) return Error{format_message(MessageKey::ExePathFailed, {{"e", exe.error()}})};
         const std::wstring command = L"\"" + *exe + L"\"";
@@ -77,11 +75,10 @@ Status set_startup_enabled(bool enable) {
         if (written != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupEnableFailed, written)};
         return success();
     }
-    HKEY raw_key = nullptr;
-    const LSTATUS opened = ::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &raw_key);
+    win32::UniqueRegistryKey key;
+    const LSTATUS opened = ::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, key.put());
     if (opened == ERROR_FILE_NOT_FOUND) return success();
     if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};
-    const win32::UniqueRegistryKey key(raw_key);
     const LSTATUS deleted = ::RegDeleteValueW(key.get(), kValueName);
     if (deleted != ERROR_SUCCESS && deleted != ERROR_FILE_NOT_FOUND) {
         return Error{with_code(MessageKey::StartupDisableFailed, deleted)};

@@ -28,7 +28,10 @@ void copy_tooltip(NOTIFYICONDATAW& data, const std::u16string& tooltip) {
 // This process's token for queries; empty when it cannot be opened.
 UniqueKernelHandle query_process_token() {
     UniqueKernelHandle token;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, token.put())) token.reset();
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, token.put())) {
+        // Whatever a failed call left in the out-parameter is no handle of ours.
+        static_cast<void>(token.release());
+    }
     return token;
 }
 
