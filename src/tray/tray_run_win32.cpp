@@ -36,7 +36,6 @@ std::wstring wide_message(MessageKey key) {
 struct SettingsWindowSlot {
     HWND window = nullptr;
     Language language = Language::English;
-    bool class_registered = false;
 };
 
 // Everything the loop works with between start-up and shut-down, on the main thread.
@@ -127,10 +126,6 @@ private:
             }
             destroy_settings_window();
         }
-        if (!settings_.class_registered) {
-            dialogs_.register_settings_class();
-            settings_.class_registered = true;
-        }
         const Result<HWND> created = dialogs_.create_settings(data_.state, window_);
         if (!created) {
             const std::string text =
@@ -139,7 +134,6 @@ private:
                           MB_ICONERROR);
             return;
         }
-        if (*created == nullptr) return;
         settings_.window = *created;
         settings_.language = current_language();
         dialogs_.present_settings(settings_.window);
@@ -186,7 +180,7 @@ void fill_window_data(TrayWindowData& data, Settings settings) {
 // (handed back to be joined once the window is gone) and the message loop.
 Status run_tray_window(TrayWindowData& data, TrayEnvironment& environment,
                        SchedulerThreads& threads) {
-    Result<UniqueWindow> window = create_tray_window(data, environment.window_parent);
+    Result<UniqueWindow> window = environment.make_window(data);
     if (!window) return Error{window.error()};
     const TrayIconImages images;
     const std::unique_ptr<TrayIconShell> shell =
@@ -216,11 +210,11 @@ Status run_tray_window(TrayWindowData& data, TrayEnvironment& environment,
 
 TrayEnvironment production_tray_environment() {
     TrayEnvironment environment;
+    environment.make_window = [](TrayWindowData& data) { return create_tray_window(data, nullptr); };
     environment.make_icon_shell = [](HWND window, const TrayImages& images) {
         return std::unique_ptr<TrayIconShell>(new NotifyIconShell(window, images));
     };
     environment.screens = win32_screen_calls();
-    environment.dialogs.register_settings_class = register_settings_window_class;
     environment.dialogs.create_settings = create_settings_window;
     environment.dialogs.present_settings = present_settings_window;
     environment.dialogs.show_startup_choice = show_startup_choice;

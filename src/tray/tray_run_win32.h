@@ -13,12 +13,14 @@
 #include "scheduler/screen_interface.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_shell_win32.h"
+#include "tray/tray_window_win32.h"
+#include "win32/handles.h"
 
 namespace hushwell::win32 {
 
-// The dialog windows as the loop calls them; production binds ui/dialogs_win32.h.
+// The dialog windows as the loop calls them; production binds the ui's windows.
 struct TrayDialogs {
-    std::function<void()> register_settings_class;
+    // Builds the hidden settings window; the error is the system's text for the failure.
     std::function<Result<HWND>(const std::shared_ptr<ScheduleState>&, HWND tray_window)>
         create_settings;
     // Shows the window; a hidden one is filled from the live settings first.
@@ -27,18 +29,18 @@ struct TrayDialogs {
     std::function<void(HWND owner)> run_about;
 };
 
-// Everything the run reaches outside its own windows, so that a test can run the whole
-// loop without a shell, real screens or a settings file.
+// Everything the run reaches outside its own loop: the tray window, the shell, the screens,
+// the dialogs and the settings file.
 struct TrayEnvironment {
+    // The hidden tray window with `data` attached (production: top-level, as the shell's
+    // broadcasts and a second instance need it).
+    std::function<Result<UniqueWindow>(TrayWindowData& data)> make_window;
     std::function<std::unique_ptr<TrayIconShell>(HWND window, const TrayImages& images)>
         make_icon_shell;
     ScreenCalls screens;
     TrayDialogs dialogs;
     // Writes config.json when the settings path names no file yet; the outcome is ignored.
     std::function<void(const Settings& settings)> save_on_first_start;
-    // Null: the tray window is top-level, as the shell's broadcasts and a second instance
-    // need it. HWND_MESSAGE lets the loop run where no desktop can be drawn on (tests).
-    HWND window_parent = nullptr;
 };
 
 TrayEnvironment production_tray_environment();

@@ -125,6 +125,9 @@ protected:
 
     win32::TrayEnvironment environment(bool fail_adds = false) {
         win32::TrayEnvironment env;
+        env.make_window = [this](win32::TrayWindowData& data) {
+            return win32::create_tray_window(data, top_level_ ? nullptr : HWND_MESSAGE);
+        };
         env.make_icon_shell = [this, fail_adds](HWND window, const win32::TrayImages& images) {
             tray_window_ = window;
             images_ok_ = std::all_of(images.begin(), images.end(),
@@ -153,7 +156,6 @@ protected:
             log_.add("bedtime screen");
             return CloseReason::Hotkey;
         };
-        env.dialogs.register_settings_class = [this] { log_.add("register settings"); };
         env.dialogs.create_settings = [this](const std::shared_ptr<ScheduleState>&,
                                              HWND) -> Result<HWND> {
             log_.add("create settings");
@@ -175,7 +177,6 @@ protected:
         env.save_on_first_start = [this](const Settings& settings) {
             log_.add(settings == settings_ ? "first start" : "first start: other settings");
         };
-        env.window_parent = top_level_ ? nullptr : HWND_MESSAGE;
         return env;
     }
 
@@ -276,7 +277,6 @@ TEST_F(TrayRunTest, SettingsWindowIsMadeOnceShownAgainAndRebuiltForANewLanguage)
         post(window, WM_CLOSE);
     });
     ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
-    EXPECT_EQ(log_.count("register settings"), 1);
     EXPECT_EQ(log_.count("create settings"), 2);
     // Once after each creation, once for the window that existed.
     EXPECT_EQ(log_.count("present settings"), 3);
