@@ -44,14 +44,6 @@ std::thread start_thread(const wchar_t* name, ThreadBody body,
     }
 }
 
-}  // namespace
-
-ScheduleState::StatusPoster status_changed_poster() {
-    return [](void* window) {
-        ::PostMessageW(static_cast<HWND>(window), WM_APP_STATUS_CHANGED, 0, 0);
-    };
-}
-
 LocalDateTime local_date_time_now() {
     SYSTEMTIME time{};
     ::GetLocalTime(&time);
@@ -65,6 +57,7 @@ LocalDateTime local_date_time_now() {
     return result;
 }
 
+// OpenInputDesktop fails while the workstation is locked; every failure counts as locked.
 bool input_desktop_available() {
     const UniqueDesktop desktop(::OpenInputDesktop(0, FALSE, DESKTOP_SWITCHDESKTOP));
     return desktop.valid();
@@ -81,6 +74,14 @@ SchedulerEnvironment production_environment(ScreenCalls screens) {
     env.screens = std::move(screens);
     env.input_desktop_available = input_desktop_available;
     return env;
+}
+
+}  // namespace
+
+ScheduleState::StatusPoster status_changed_poster() {
+    return [](void* window) {
+        ::PostMessageW(static_cast<HWND>(window), WM_APP_STATUS_CHANGED, 0, 0);
+    };
 }
 
 SchedulerThreads start_scheduler_threads(const std::shared_ptr<ScheduleState>& state,

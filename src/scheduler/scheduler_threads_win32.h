@@ -14,13 +14,6 @@ namespace hushwell::win32 {
 // Posts WM_APP_STATUS_CHANGED (WM_APP + 2, no parameters) to the tray window.
 ScheduleState::StatusPoster status_changed_poster();
 
-LocalDateTime local_date_time_now();
-// OpenInputDesktop fails while the workstation is locked; every failure counts as locked.
-bool input_desktop_available();
-
-// steady_clock, GetLocalTime, the shared state's own wait and the given screens.
-SchedulerEnvironment production_environment(ScreenCalls screens);
-
 struct SchedulerThreads {
     std::thread break_scheduler;
     std::thread bedtime_scheduler;
@@ -28,7 +21,8 @@ struct SchedulerThreads {
 };
 
 // Starts BreakScheduler, BedtimeScheduler and SessionLockListener, in that order, each
-// holding its own reference to `state`. A thread that cannot be started is left out.
+// holding its own reference to `state`, on steady_clock, GetLocalTime, the state's own wait,
+// the input desktop and the given screens. A thread that cannot be started is left out.
 SchedulerThreads start_scheduler_threads(const std::shared_ptr<ScheduleState>& state,
                                          ScreenCalls screens);
 

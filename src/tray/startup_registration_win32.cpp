@@ -30,7 +30,8 @@ bool is_regular_file(const std::wstring& path) {
 // The stored command, or nothing when the value is missing, of another type or too short.
 std::optional<std::wstring> read_run_value() {
     win32::UniqueRegistryKey key;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) {
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, key.put()) !=
+        ERROR_SUCCESS) {
         return std::nullopt;
     }
     DWORD type = 0;
@@ -63,8 +64,9 @@ bool is_startup_enabled() {
 Status set_startup_enabled(bool enable) {
     if (enable) {
         win32::UniqueRegistryKey key;
-        const LSTATUS opened = ::RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                 KEY_SET_VALUE, nullptr, key.put(), nullptr);
+        const LSTATUS opened =
+            ::RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_SET_VALUE, nullptr, key.put(), nullptr);
         if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};
         const auto exe = win32::executable_path();
         if (!exe) return Error{format_message(MessageKey::ExePathFailed, {{"e", exe.error()}})};

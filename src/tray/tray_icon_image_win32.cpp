@@ -15,7 +15,8 @@ UniqueIcon draw_tray_icon_image(RgbColour colour) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    UniqueBitmap colour_bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap colour_bitmap(
+        ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!colour_bitmap || bits == nullptr) return {};
     std::memcpy(bits, pixels.data(), pixels.size());
 

@@ -210,7 +210,9 @@ Status run_tray_window(TrayWindowData& data, TrayEnvironment& environment,
 
 TrayEnvironment production_tray_environment() {
     TrayEnvironment environment;
-    environment.make_window = [](TrayWindowData& data) { return create_tray_window(data, nullptr); };
+    environment.make_window = [](TrayWindowData& data) {
+        return create_tray_window(data, nullptr);
+    };
     environment.make_icon_shell = [](HWND window, const TrayImages& images) {
         return std::unique_ptr<TrayIconShell>(new NotifyIconShell(window, images));
     };

@@ -56,7 +56,8 @@ private:
     NotifyIconCall notify_;
 };
 
-// Message 21, 22 or 23 for a failed add, from the token's integrity level and elevation.
+// IconAddLowIntegrity, IconAddElevated or IconAddFailed for a failed add, from the token's
+// integrity level and elevation.
 std::string tray_add_failure_message(std::uint32_t error_code);
 
 }  // namespace hushwell::win32

@@ -20,6 +20,64 @@ void post(HWND window, std::uint32_t message) {
     ::PostMessageW(window, message, 0, 0);
 }
 
+void append_item(HMENU menu, const TrayMenuItem& item) {
+    if (item.separator) {
+        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        return;
+    }
+    UINT flags = MF_STRING;
+    if (item.grayed) flags |= MF_GRAYED;
+    if (item.checked) flags |= MF_CHECKED;
+    ::AppendMenuW(menu, flags, item.id, to_wide(item.text).c_str());
+}
+
+// The menu as the status stands now; empty when Windows could not make one.
+UniqueMenu build_tray_menu(const ScheduleState& state) {
+    UniqueMenu menu(::CreatePopupMenu());
+    if (!menu) return menu;
+    const bool screen_up = state.break_showing.load() || state.bedtime_showing.load();
+    const std::string status_line = menu_status_line(build_tray_status(state).text);
+    for (const TrayMenuItem& item : tray_menu_items(status_line, screen_up, is_startup_enabled())) {
+        append_item(menu.get(), item);
+    }
+    return menu;
+}
+
+void carry_out_menu_choice(HWND window, std::uint32_t chosen) {
+    std::uint32_t message = 0;
+    switch (tray_menu_choice(chosen, message)) {
+        case TrayMenuChoice::PostMessage:
+            post(window, message);
+            break;
+        case TrayMenuChoice::Quit:
+            ::PostQuitMessage(0);
+            break;
+        case TrayMenuChoice::Nothing:
+            break;
+    }
+}
+
+// The popup menu at the cursor; returns when it has closed and the choice has been posted.
+// Does nothing while a menu is already up.
+void show_tray_menu(HWND window, TrayWindowData& data) {
+    if (data.menu_open) return;
+    UniqueMenu menu = build_tray_menu(*data.state);
+    if (!menu) return;
+    data.menu_open = true;
+    POINT cursor{};
+    if (!::GetCursorPos(&cursor)) cursor = {0, 0};
+    // Without the foreground the menu would not close when the user clicks elsewhere.
+    ::SetForegroundWindow(window);
+    const auto chosen = static_cast<std::uint32_t>(
+        ::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x,
+                         cursor.y, 0, window, nullptr));
+    // A message to the owner after the menu lets the next menu open on the first click.
+    post(window, WM_NULL);
+    menu.reset();
+    data.menu_open = false;
+    carry_out_menu_choice(window, chosen);
+}
+
 void on_tray_callback(HWND window, TrayWindowData* data, LPARAM lparam) {
     if (data == nullptr) return;
     const auto event = static_cast<std::uint32_t>(LOWORD(lparam));
@@ -79,17 +137,6 @@ LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
     return ::DefWindowProcW(window, message, wparam, lparam);
 }
 
-void append_item(HMENU menu, const TrayMenuItem& item) {
-    if (item.separator) {
-        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        return;
-    }
-    UINT flags = MF_STRING;
-    if (item.grayed) flags |= MF_GRAYED;
-    if (item.checked) flags |= MF_CHECKED;
-    ::AppendMenuW(menu, flags, item.id, to_wide(item.text).c_str());
-}
-
 }  // namespace
 
 bool register_tray_window_class(HINSTANCE instance) {
@@ -116,46 +163,6 @@ Result<UniqueWindow> create_tray_window(TrayWindowData& data, HWND parent) {
                                     {{"e", hresult_error_text(::GetLastError())}})};
     }
     return window;
-}
-
-void show_tray_menu(HWND window, TrayWindowData& data) {
-    if (data.menu_open) return;
-    data.menu_open = true;
-    UniqueMenu menu(::CreatePopupMenu());
-    if (!menu) {
-        data.menu_open = false;
-        return;
-    }
-    const ScheduleState& state = *data.state;
-    const bool screen_up = state.break_showing.load() || state.bedtime_showing.load();
-    const std::string status_line = menu_status_line(build_tray_status(state).text);
-    for (const TrayMenuItem& item : tray_menu_items(status_line, screen_up, is_startup_enabled())) {
-        append_item(menu.get(), item);
-    }
-
-    POINT cursor{};
-    if (!::GetCursorPos(&cursor)) cursor = {0, 0};
-    // Without the foreground the menu would not close when the user clicks elsewhere.
-    ::SetForegroundWindow(window);
-    const auto chosen = static_cast<std::uint32_t>(
-        ::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x,
-                         cursor.y, 0, window, nullptr));
-    // A message to the owner after the menu lets the next menu open on the first click.
-    post(window, WM_NULL);
-    menu.reset();
-    data.menu_open = false;
-
-    std::uint32_t message = 0;
-    switch (tray_menu_choice(chosen, message)) {
-        case TrayMenuChoice::PostMessage:
-            post(window, message);
-            break;
-        case TrayMenuChoice::Quit:
-            ::PostQuitMessage(0);
-            break;
-        case TrayMenuChoice::Nothing:
-            break;
-    }
 }
 
 }  // namespace hushwell::win32

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden tray window: the target of the icon's callback, of the schedulers' status
 // messages, of a second instance's hand-over and of the shell's broadcasts, and the owner
-// of the tray menu.
+// of the tray menu, which it opens at the cursor.
 
 #include <windows.h>
 
@@ -38,9 +38,5 @@ bool register_tray_window_class(HINSTANCE instance);
 // The hidden window titled with `data.icon.title`, `data` attached as its state. Null
 // `parent` makes it top-level, as the shell's broadcasts and a second instance need it.
 Result<UniqueWindow> create_tray_window(TrayWindowData& data, HWND parent);
-
-// The popup menu at the cursor; returns when it has closed and the choice has been posted.
-// Does nothing while a menu is already up.
-void show_tray_menu(HWND window, TrayWindowData& data);
 
 }  // namespace hushwell::win32

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "i18n/language.h"
+#include "i18n/messages.h"
 #include "tray/tray_icon.h"
 
 namespace hushwell {
@@ -157,32 +158,30 @@ TEST(TrayIconReadd, FailureKeepsTheFormAndVersion) {
 
 TEST(TrayIconFailureText, WordedFromTheTokenFacts) {
     set_current_language(Language::English);
-    const std::string low =
-        "Could not add the notification-area icon (code 1460): the program is running with "
-        "Low Integrity. Move or install it to a regular user folder.";
-    const std::string elevated =
-        "Could not add the notification-area icon (code 1460). The program is running as "
-        "administrator — Windows blocks tray icons for such processes. Start “Hushwell” "
-        "normally.";
-    const std::string plain =
-        "Could not add the notification-area icon (code 1460). Try restarting the program or "
-        "Windows Explorer.";
     struct Case {
         std::uint32_t level;
         bool elevated;
-        const std::string& text;
+        MessageKey text;
     };
+    // Below medium integrity (0x2000) the low-integrity advice wins even when elevated;
+    // level 0 is an unknown level, not a low one.
     const Case cases[] = {
-        {0x1000, false, low},   {0x1FFF, true, low},      {0x0001, false, low},
-        {0x0000, false, plain}, {0x0000, true, elevated}, {0x2000, true, elevated},
-        {0x3000, false, plain}, {0x2000, false, plain},
+        {0x1000, false, MessageKey::IconAddLowIntegrity},
+        {0x1FFF, true, MessageKey::IconAddLowIntegrity},
+        {0x0001, false, MessageKey::IconAddLowIntegrity},
+        {0x0000, false, MessageKey::IconAddFailed},
+        {0x0000, true, MessageKey::IconAddElevated},
+        {0x2000, true, MessageKey::IconAddElevated},
+        {0x3000, false, MessageKey::IconAddFailed},
+        {0x2000, false, MessageKey::IconAddFailed},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tray_add_failure_text(1460, c.level, c.elevated), c.text)
+        EXPECT_EQ(tray_add_failure_text(1460, c.level, c.elevated),
+                  format_message(c.text, {{"code", "1460"}}))
             << std::hex << c.level << " " << c.elevated;
     }
-    EXPECT_NE(tray_add_failure_text(4294967295u, 0, false).find("(code 4294967295)"),
-              std::string::npos);
+    const std::string plain = tray_add_failure_text(4294967295u, 0, false);
+    EXPECT_NE(plain.find("(code 4294967295)"), std::string::npos) << plain;
     reset_current_language();
 }
 

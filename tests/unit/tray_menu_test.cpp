@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "i18n/language.h"
+#include "i18n/messages.h"
 #include "tray/app_messages.h"
 #include "tray/tray_commands.h"
 #include "tray/tray_menu.h"
@@ -43,26 +44,38 @@ protected:
     void TearDown() override { reset_current_language(); }
 };
 
-TrayMenuItem item(std::uint32_t id, std::string text, bool grayed = false, bool checked = false) {
-    return {id, std::move(text), false, grayed, checked};
+TrayMenuItem item(std::uint32_t id, MessageKey key) {
+    return {id, std::string(message_text(key)), false, false, false};
+}
+TrayMenuItem header(std::string text) {
+    return {0, std::move(text), false, true, false};
 }
 TrayMenuItem separator() {
     return {0, "", true, false, false};
 }
 
+const TrayMenuItem& with_id(const std::vector<TrayMenuItem>& items, std::uint32_t id) {
+    static const TrayMenuItem missing{};
+    for (const TrayMenuItem& entry : items) {
+        if (entry.id == id && !entry.separator) return entry;
+    }
+    ADD_FAILURE() << "no menu item " << id;
+    return missing;
+}
+
 TEST_F(TrayMenuTest, ElevenItemsInOrder) {
     const std::vector<TrayMenuItem> expected = {
-        item(0, "Hushwell", true),
-        item(0, "Break in 3 min, bedtime screen at 23:00", true),
+        header(std::string(message_text(MessageKey::AppName))),
+        header("Break in 3 min, bedtime screen at 23:00"),
         separator(),
-        item(101, "Take a break now"),
-        item(102, "Show bedtime screen now"),
+        item(kMenuIdBreakNow, MessageKey::MenuBreakNow),
+        item(kMenuIdBedtimeNow, MessageKey::MenuBedtimeNow),
         separator(),
-        item(103, "Settings…"),
-        item(104, "Start with Windows"),
-        item(105, "About…"),
+        item(kMenuIdSettings, MessageKey::MenuSettings),
+        item(kMenuIdStartWithWindows, MessageKey::MenuStartWithWindows),
+        item(kMenuIdAbout, MessageKey::MenuAbout),
         separator(),
-        item(106, "Exit"),
+        item(kMenuIdExit, MessageKey::MenuExit),
     };
     EXPECT_EQ(tray_menu_items("Break in 3 min, bedtime screen at 23:00", false, false), expected);
 }
@@ -71,16 +84,19 @@ TEST_F(TrayMenuTest, GreyingCheckMarkAndAmpersands) {
     const auto items = tray_menu_items("R&D & more", true, true);
     ASSERT_EQ(items.size(), 11u);
     EXPECT_EQ(items[1].text, "R&&D && more");
-    EXPECT_TRUE(items[3].grayed);
-    EXPECT_TRUE(items[4].grayed);
-    EXPECT_TRUE(items[7].checked);
-    for (const std::size_t index : {6u, 7u, 8u, 10u}) EXPECT_FALSE(items[index].grayed) << index;
+    EXPECT_TRUE(with_id(items, kMenuIdBreakNow).grayed);
+    EXPECT_TRUE(with_id(items, kMenuIdBedtimeNow).grayed);
+    EXPECT_TRUE(with_id(items, kMenuIdStartWithWindows).checked);
+    for (const std::uint32_t id :
+         {kMenuIdSettings, kMenuIdStartWithWindows, kMenuIdAbout, kMenuIdExit}) {
+        EXPECT_FALSE(with_id(items, id).grayed) << id;
+    }
     for (const auto& entry : items) {
         if (entry.id != kMenuIdStartWithWindows) {
             EXPECT_FALSE(entry.checked) << entry.text;
         }
     }
-    EXPECT_FALSE(tray_menu_items("x", false, false)[7].checked);
+    EXPECT_FALSE(with_id(tray_menu_items("x", false, false), kMenuIdStartWithWindows).checked);
 }
 
 TEST(TrayMenuChoices, EachIdPostsItsMessageOrQuits) {
@@ -90,14 +106,15 @@ TEST(TrayMenuChoices, EachIdPostsItsMessageOrQuits) {
         std::uint32_t message;
     };
     const Case cases[] = {
-        {101, TrayMenuChoice::PostMessage, WM_APP_BREAK_NOW},
-        {102, TrayMenuChoice::PostMessage, WM_APP_BEDTIME_NOW},
-        {103, TrayMenuChoice::PostMessage, WM_APP_SHOW_SETTINGS},
-        {104, TrayMenuChoice::PostMessage, WM_APP_TOGGLE_STARTUP},
-        {105, TrayMenuChoice::PostMessage, WM_APP_SHOW_ABOUT},
-        {106, TrayMenuChoice::Quit, 0},
+        {kMenuIdBreakNow, TrayMenuChoice::PostMessage, WM_APP_BREAK_NOW},
+        {kMenuIdBedtimeNow, TrayMenuChoice::PostMessage, WM_APP_BEDTIME_NOW},
+        {kMenuIdSettings, TrayMenuChoice::PostMessage, WM_APP_SHOW_SETTINGS},
+        {kMenuIdStartWithWindows, TrayMenuChoice::PostMessage, WM_APP_TOGGLE_STARTUP},
+        {kMenuIdAbout, TrayMenuChoice::PostMessage, WM_APP_SHOW_ABOUT},
+        {kMenuIdExit, TrayMenuChoice::Quit, 0},
+        // Dismissed menu, and an id the menu never has.
         {0, TrayMenuChoice::Nothing, 0},
-        {107, TrayMenuChoice::Nothing, 0},
+        {kMenuIdExit + 1, TrayMenuChoice::Nothing, 0},
     };
     for (const Case& c : cases) {
         std::uint32_t message = 0;

@@ -348,8 +348,8 @@ TEST_F(TrayRunTest, MenuCommandsReachTheSchedulersAndTheRegistry) {
 TEST_F(TrayRunTest, AnIconThatCannotBeAddedEndsTheRunWithItsReason) {
     const Status ran = win32::run_tray(settings_, environment(true));
     ASSERT_FALSE(ran.ok());
-    EXPECT_NE(ran.error().find("(code 1460)"), std::string::npos) << ran.error();
-    EXPECT_EQ(ran.error().rfind("Could not add the notification-area icon", 0), 0u);
+    // The shell's error code, worded for what this process's token is.
+    EXPECT_EQ(ran.error(), win32::tray_add_failure_message(1460));
     EXPECT_EQ(log_.count("sleep"), 5);
     EXPECT_EQ(log_.count("add-guid 0"), 1);
     EXPECT_EQ(log_.find("break screen"), -1);
