@@ -49,6 +49,16 @@ public:
         return -1;
     }
 
+    // The text of the last modify or tooltip-only modify, or "" when there was none.
+    std::string last_text_sent() const {
+        const auto all = entries();
+        for (auto entry = all.rbegin(); entry != all.rend(); ++entry) {
+            if (entry->rfind("tooltip ", 0) == 0) return entry->substr(8);
+            if (entry->rfind("modify ", 0) == 0) return entry->substr(entry->find(' ', 7) + 1);
+        }
+        return "";
+    }
+
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> entries_;
@@ -215,8 +225,10 @@ TEST_F(TrayRunTest, RunsTheLoopAndEndsInOrder) {
         post(window, WM_APP_BREAK_NOW);
         AWAIT(log_.find("modify 1 Hushwell: break in progress") >= 0);
         end_break_ = true;
-        // Back to the green image, which is sent with the text.
-        AWAIT(log_.count("modify 0 " + counting) == 1);
+        // Back to the green image, which is sent with the text. The break's end may be
+        // reported before the next countdown starts; then the counting text follows alone.
+        AWAIT(log_.find("modify 0 ") >= 0);
+        AWAIT(log_.last_text_sent() == counting);
 
         post(window, ::RegisterWindowMessageW(L"TaskbarCreated"));
         AWAIT(log_.count("add 0") == 2);
