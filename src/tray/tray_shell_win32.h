@@ -25,7 +25,7 @@ inline constexpr GUID kTrayIconGuid = {
 
 using TrayImages = std::array<HICON, kTrayImageCount>;
 
-// Shell_NotifyIconW itself, or what a test puts in its place to see every structure sent.
+// How each structure reaches the shell; left empty, Shell_NotifyIconW itself.
 using NotifyIconCall = std::function<BOOL(DWORD message, NOTIFYICONDATAW& data)>;
 
 // With NOTIFYICON_VERSION_4 the shell shows the standard tooltip only for an icon whose
