@@ -136,8 +136,8 @@ private:
         skip_white_space();
         if (at_end()) return fail_here(kEofValue);
         switch (peek()) {
-            case '{': return open_object();
-            case '[': return open_array();
+            case '{': return open(Container::Object);
+            case '[': return open(Container::Array);
             case '"':
                 if (!read_string()) return false;
                 handler_.string(buffer_);
@@ -151,44 +151,39 @@ private:
         }
     }
 
-    bool enter(Container container) {
+    static char closing_of(Container container) {
+        return container == Container::Object ? '}' : ']';
+    }
+    static std::string_view eof_in(Container container) {
+        return container == Container::Object ? kEofObject : kEofList;
+    }
+
+    // Opens a container at its bracket. An empty one closes at once; in an object the first
+    // key and its colon are read too.
+    bool open(Container container) {
         if (stack_.size() >= kJsonMaxDepth) return fail_here(kRecursionLimit);
         stack_.push_back(container);
         ++pos_;
-        return true;
-    }
-
-    bool open_object() {
-        if (!enter(Container::Object)) return false;
-        handler_.begin_object();
+        const bool object = container == Container::Object;
+        if (object) {
+            handler_.begin_object();
+        } else {
+            handler_.begin_array();
+        }
         skip_white_space();
-        if (at_end()) return fail_here(kEofObject);
-        if (peek() == '}') {
-            ++pos_;
+        if (at_end()) return fail_here(eof_in(container));
+        if (peek() == closing_of(container)) {
             close();
             return true;
         }
-        if (peek() != '"') return fail_here(kKeyMustBeString);
-        if (!read_key_and_colon()) return false;
+        if (object && !read_key_and_colon()) return false;
         opened_ = true;
         return true;
     }
 
-    bool open_array() {
-        if (!enter(Container::Array)) return false;
-        handler_.begin_array();
-        skip_white_space();
-        if (at_end()) return fail_here(kEofList);
-        if (peek() == ']') {
-            ++pos_;
-            close();
-            return true;
-        }
-        opened_ = true;
-        return true;
-    }
-
+    // Steps over the closing bracket of the innermost container.
     void close() {
+        ++pos_;
         if (stack_.back() == Container::Object) {
             handler_.end_object();
         } else {
@@ -201,12 +196,11 @@ private:
     // bracket. Sets `next_value` when another member's value is to be read.
     bool after_member(bool& next_value) {
         const bool in_object = stack_.back() == Container::Object;
-        const char closing = in_object ? '}' : ']';
-        const std::string_view eof = in_object ? kEofObject : kEofList;
+        const char closing = closing_of(stack_.back());
+        const std::string_view eof = eof_in(stack_.back());
         skip_white_space();
         if (at_end()) return fail_here(eof);
         if (peek() == closing) {
-            ++pos_;
             close();
             return true;
         }
@@ -217,15 +211,13 @@ private:
         skip_white_space();
         if (at_end()) return fail_here(eof);
         if (peek() == closing) return fail_here(kTrailingComma);
-        if (in_object) {
-            if (peek() != '"') return fail_here(kKeyMustBeString);
-            if (!read_key_and_colon()) return false;
-        }
+        if (in_object && !read_key_and_colon()) return false;
         next_value = true;
         return true;
     }
 
     bool read_key_and_colon() {
+        if (peek() != '"') return fail_here(kKeyMustBeString);
         if (!read_string()) return false;
         handler_.key(buffer_);
         skip_white_space();
