@@ -93,8 +93,7 @@ std::optional<std::uint32_t> key_code(std::string_view part) {
     if (part.size() == 1 && is_letter_or_digit(part[0])) {
         return static_cast<std::uint32_t>(part[0]);
     }
-    if (part.size() > 1 && part[0] == 'F' &&
-        all_ascii_digits(part.substr(1))) {
+    if (part.size() > 1 && part[0] == 'F' && all_ascii_digits(part.substr(1))) {
         // Leading zeros are allowed (F01); a value too large for any key is simply not one,
         // so stop counting once it is past the last F-key instead of overflowing.
         std::uint32_t number = 0;
