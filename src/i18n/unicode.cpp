@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/ascii.h"
 #include "i18n/unicode_tables.h"
 
 namespace hushwell {
@@ -76,15 +77,13 @@ void append_mapped(std::string& out, char32_t c,
 std::string map_case(std::string_view text, bool upper) {
     const auto special = upper ? unicode_tables::kUpperSpecial : unicode_tables::kLowerSpecial;
     const auto runs = upper ? unicode_tables::kUpperRuns : unicode_tables::kLowerRuns;
-    const char from = upper ? 'a' : 'A';
-    const char to = upper ? 'z' : 'Z';
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char byte = text[pos];
         if (static_cast<unsigned char>(byte) < 0x80) {
-            out.push_back(byte >= from && byte <= to ? static_cast<char>(byte ^ 0x20) : byte);
+            out.push_back(upper ? ascii_upper(byte) : ascii_lower(byte));
             ++pos;
             continue;
         }
