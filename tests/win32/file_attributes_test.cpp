@@ -26,7 +26,7 @@ protected:
         make_file(in(L"locked \U0001F512.txt"), FILE_ATTRIBUTE_READONLY);
         ASSERT_TRUE(::CreateDirectoryW(in(L"folder \u20AC").c_str(), nullptr));
         ASSERT_TRUE(::CreateDirectoryW(in(L"read-only folder").c_str(), nullptr));
-        // On a folder the flag means a customised folder to Explorer; it locks nothing.
+        // Windows does not honour the flag on folders (Explorer marks customised ones with it).
         ASSERT_TRUE(::SetFileAttributesW(in(L"read-only folder").c_str(), FILE_ATTRIBUTE_READONLY));
     }
     void TearDown() override {
