@@ -14,6 +14,10 @@ constexpr bool is_ascii_upper(char c) noexcept { return c >= 'A' && c <= 'Z'; }
 constexpr char ascii_lower(char c) noexcept {
     return is_ascii_upper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
+constexpr bool is_ascii_lower(char c) noexcept { return c >= 'a' && c <= 'z'; }
+constexpr char ascii_upper(char c) noexcept {
+    return is_ascii_lower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 constexpr bool all_ascii_digits(std::string_view text) noexcept {
     for (const char c : text) {

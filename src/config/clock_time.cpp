@@ -1,18 +1,11 @@
 #include "config/clock_time.h"
 
-#include <algorithm>
-
+#include "common/ascii.h"
 #include "i18n/messages.h"
 #include "i18n/unicode.h"
 
 namespace hushwell {
 namespace {
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool all_ascii_digits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), is_ascii_digit);
-}
 
 std::uint32_t decimal_value(std::string_view digits) {
     std::uint32_t value = 0;

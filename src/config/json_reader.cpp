@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/ascii.h"
 #include "i18n/unicode.h"
 
 namespace hushwell {
@@ -33,14 +34,8 @@ constexpr std::string_view kControlCharacter =
     "control character (\\u0000-\\u001F) found while parsing a string";
 constexpr std::string_view kRecursionLimit = "recursion limit exceeded";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-int hex_digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// The name the magnitude estimate below uses for the digit test.
+constexpr bool is_digit(char c) noexcept { return is_ascii_digit(c); }
 
 // Sign of the decimal exponent of a number's leading significant digit: positive for values
 // of 1 and above. from_chars reports both overflow and underflow as out of range, and only
@@ -141,8 +136,8 @@ private:
         skip_white_space();
         if (at_end()) return fail_here(kEofValue);
         switch (peek()) {
-            case '{': return open_object();
-            case '[': return open_array();
+            case '{': return open(Container::Object);
+            case '[': return open(Container::Array);
             case '"':
                 if (!read_string()) return false;
                 handler_.string(buffer_);
@@ -151,49 +146,44 @@ private:
             case 'f': return read_ident("false", [&] { handler_.boolean(false); });
             case 'n': return read_ident("null", [&] { handler_.null(); });
             default:
-                if (peek() == '-' || is_digit(peek())) return read_number();
+                if (peek() == '-' || is_ascii_digit(peek())) return read_number();
                 return fail_here(kExpectedValue);
         }
     }
 
-    bool enter(Container container) {
+    static char closing_of(Container container) {
+        return container == Container::Object ? '}' : ']';
+    }
+    static std::string_view eof_in(Container container) {
+        return container == Container::Object ? kEofObject : kEofList;
+    }
+
+    // Opens a container at its bracket. An empty one closes at once; in an object the first
+    // key and its colon are read too.
+    bool open(Container container) {
         if (stack_.size() >= kJsonMaxDepth) return fail_here(kRecursionLimit);
         stack_.push_back(container);
         ++pos_;
-        return true;
-    }
-
-    bool open_object() {
-        if (!enter(Container::Object)) return false;
-        handler_.begin_object();
+        const bool object = container == Container::Object;
+        if (object) {
+            handler_.begin_object();
+        } else {
+            handler_.begin_array();
+        }
         skip_white_space();
-        if (at_end()) return fail_here(kEofObject);
-        if (peek() == '}') {
-            ++pos_;
+        if (at_end()) return fail_here(eof_in(container));
+        if (peek() == closing_of(container)) {
             close();
             return true;
         }
-        if (peek() != '"') return fail_here(kKeyMustBeString);
-        if (!read_key_and_colon()) return false;
+        if (object && !read_key_and_colon()) return false;
         opened_ = true;
         return true;
     }
 
-    bool open_array() {
-        if (!enter(Container::Array)) return false;
-        handler_.begin_array();
-        skip_white_space();
-        if (at_end()) return fail_here(kEofList);
-        if (peek() == ']') {
-            ++pos_;
-            close();
-            return true;
-        }
-        opened_ = true;
-        return true;
-    }
-
+    // Steps over the closing bracket of the innermost container.
     void close() {
+        ++pos_;
         if (stack_.back() == Container::Object) {
             handler_.end_object();
         } else {
@@ -206,12 +196,11 @@ private:
     // bracket. Sets `next_value` when another member's value is to be read.
     bool after_member(bool& next_value) {
         const bool in_object = stack_.back() == Container::Object;
-        const char closing = in_object ? '}' : ']';
-        const std::string_view eof = in_object ? kEofObject : kEofList;
+        const char closing = closing_of(stack_.back());
+        const std::string_view eof = eof_in(stack_.back());
         skip_white_space();
         if (at_end()) return fail_here(eof);
         if (peek() == closing) {
-            ++pos_;
             close();
             return true;
         }
@@ -222,15 +211,13 @@ private:
         skip_white_space();
         if (at_end()) return fail_here(eof);
         if (peek() == closing) return fail_here(kTrailingComma);
-        if (in_object) {
-            if (peek() != '"') return fail_here(kKeyMustBeString);
-            if (!read_key_and_colon()) return false;
-        }
+        if (in_object && !read_key_and_colon()) return false;
         next_value = true;
         return true;
     }
 
     bool read_key_and_colon() {
+        if (peek() != '"') return fail_here(kKeyMustBeString);
         if (!read_string()) return false;
         handler_.key(buffer_);
         skip_white_space();
@@ -253,23 +240,21 @@ private:
 
     bool read_digits() {
         const std::size_t first = pos_;
-        while (!at_end() && is_digit(peek())) ++pos_;
+        while (!at_end() && is_ascii_digit(peek())) ++pos_;
         return pos_ > first;
     }
 
-    bool read_number() {
-        const std::size_t start = pos_;
-        const bool negative = peek() == '-';
-        if (negative) ++pos_;
-        if (at_end() || !is_digit(peek())) return fail_here(kInvalidNumber);
+    // The number's syntax, from its first character on; clears `integral` when it has a
+    // fraction or an exponent.
+    bool scan_number(bool& integral) {
+        if (peek() == '-') ++pos_;
+        if (at_end() || !is_ascii_digit(peek())) return fail_here(kInvalidNumber);
         if (peek() == '0') {
             ++pos_;
-            if (!at_end() && is_digit(peek())) return fail_here(kInvalidNumber);
+            if (!at_end() && is_ascii_digit(peek())) return fail_here(kInvalidNumber);
         } else {
             read_digits();
         }
-        const std::size_t integer_end = pos_;
-        bool integral = true;
         if (!at_end() && peek() == '.') {
             integral = false;
             ++pos_;
@@ -281,33 +266,43 @@ private:
             if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
             if (!read_digits()) return fail_here(kInvalidNumber);
         }
+        return true;
+    }
+
+    // Hands an integer that fits 64 bits to the handler as one; false leaves it to the
+    // floating path. -0 is not an integer: it keeps its sign as a floating value.
+    bool emit_integer(std::string_view digits, bool negative) {
+        std::uint64_t magnitude = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+        if (error != std::errc{}) return false;
+        constexpr std::uint64_t kNegativeLimit =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+        JsonNumber value;
+        if (!negative) {
+            value.kind = JsonNumber::Kind::Integer;
+            value.integer = magnitude;
+        } else if (magnitude != 0 && magnitude <= kNegativeLimit) {
+            value.kind = JsonNumber::Kind::NegativeInteger;
+            value.negative_integer = magnitude == kNegativeLimit
+                                         ? std::numeric_limits<std::int64_t>::min()
+                                         : -static_cast<std::int64_t>(magnitude);
+        } else {
+            return false;
+        }
+        handler_.number(value);
+        return true;
+    }
+
+    bool read_number() {
+        const std::size_t start = pos_;
+        const bool negative = peek() == '-';
+        bool integral = true;
+        if (!scan_number(integral)) return false;
         const std::string_view number = text_.substr(start, pos_ - start);
+        if (integral && emit_integer(number.substr(negative ? 1 : 0), negative)) return true;
 
         JsonNumber value;
-        if (integral) {
-            const std::string_view digits = text_.substr(start + (negative ? 1 : 0),
-                                                         integer_end - start - (negative ? 1 : 0));
-            std::uint64_t magnitude = 0;
-            const auto [end, error] =
-                std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-            constexpr std::uint64_t kNegativeLimit =
-                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
-            if (error == std::errc{} && !negative) {
-                value.kind = JsonNumber::Kind::Integer;
-                value.integer = magnitude;
-                handler_.number(value);
-                return true;
-            }
-            // -0 is not an integer: it keeps its sign as a floating value.
-            if (error == std::errc{} && magnitude != 0 && magnitude <= kNegativeLimit) {
-                value.kind = JsonNumber::Kind::NegativeInteger;
-                value.negative_integer =
-                    magnitude == kNegativeLimit ? std::numeric_limits<std::int64_t>::min()
-                                                : -static_cast<std::int64_t>(magnitude);
-                handler_.number(value);
-                return true;
-            }
-        }
         value.kind = JsonNumber::Kind::Floating;
         const auto [end, error] =
             std::from_chars(number.data(), number.data() + number.size(), value.floating);
@@ -349,13 +344,13 @@ private:
         }
     }
 
-    bool read_hex4(std::uint32_t& value) {
+    bool read_hex4(char32_t& value) {
         value = 0;
         for (int i = 0; i < 4; ++i) {
             if (at_end()) return fail_here(kEofString);
             const int digit = hex_digit_value(peek());
             if (digit < 0) return fail_here(kInvalidEscape);
-            value = value * 16 + static_cast<std::uint32_t>(digit);
+            value = value * 16 + static_cast<char32_t>(digit);
             ++pos_;
         }
         return true;
@@ -378,21 +373,21 @@ private:
             case 'u': break;
             default: return fail(kInvalidEscape, pos_ - 1);
         }
-        std::uint32_t unit = 0;
+        char32_t unit = 0;
         if (!read_hex4(unit)) return false;
-        if (unit >= 0xDC00 && unit <= 0xDFFF) return fail(kLoneLeadingSurrogate, pos_ - 1);
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
+        if (is_low_surrogate(unit)) return fail(kLoneLeadingSurrogate, pos_ - 1);
+        if (is_high_surrogate(unit)) {
             for (const char expected : {'\\', 'u'}) {
                 if (at_end()) return fail_here(kEofString);
                 if (peek() != expected) return fail_here(kUnexpectedEndOfHexEscape);
                 ++pos_;
             }
-            std::uint32_t low = 0;
+            char32_t low = 0;
             if (!read_hex4(low)) return false;
-            if (low < 0xDC00 || low > 0xDFFF) return fail(kLoneLeadingSurrogate, pos_ - 1);
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            if (!is_low_surrogate(low)) return fail(kLoneLeadingSurrogate, pos_ - 1);
+            unit = combine_surrogates(unit, low);
         }
-        append_utf8(buffer_, static_cast<char32_t>(unit));
+        append_utf8(buffer_, unit);
         return true;
     }
 
@@ -400,33 +395,10 @@ private:
     // nothing above U+10FFFF); the fault names the first byte that cannot belong to it.
     bool read_utf8_sequence() {
         const std::size_t start = pos_;
-        const unsigned char lead = static_cast<unsigned char>(peek());
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return fail_here(kInvalidCodePoint);
+        if (!decode_utf8_strict(text_, pos_)) {
+            return fail_here(at_end() ? kEofString : kInvalidCodePoint);
         }
-        ++pos_;
-        for (std::size_t i = 1; i < length; ++i) {
-            if (at_end()) return fail_here(kEofString);
-            const unsigned char c = static_cast<unsigned char>(peek());
-            if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
-                return fail_here(kInvalidCodePoint);
-            }
-            ++pos_;
-        }
-        buffer_.append(text_.substr(start, length));
+        buffer_.append(text_.substr(start, pos_ - start));
         return true;
     }
 

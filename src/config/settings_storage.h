@@ -41,7 +41,8 @@ struct SettingsFileSystem {
     // Moves `from` to `to` only when nothing is at `to`.
     std::function<Status(const std::string& from, const std::string& to)> move_file;
     // For an existing file with the read-only attribute, the error that replacing it gives
-    // (Windows refuses to; Wine would replace it anyway); nothing for any other path.
+    // (MoveFileExW refuses to replace a read-only file: access denied), found before the
+    // attempt; nothing for any other path.
     std::function<std::optional<std::string>(const std::string& path)> read_only_error;
     // Errors are ignored by every caller.
     std::function<void(const std::string& path)> delete_file;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/settings_paths.h"
+#include "win32/file_attributes_win32.h"
 #include "win32/handles.h"
 #include "win32/module_path_win32.h"
 #include "win32/text_win32.h"
@@ -51,18 +52,12 @@ std::optional<std::string> environment(std::string_view name) {
 
 std::uint32_t process_id() { return ::GetCurrentProcessId(); }
 
-DWORD attributes_of(const std::string& path) {
-    return ::GetFileAttributesW(to_wide(path).c_str());
-}
-
 bool is_folder(const std::string& path) {
-    const DWORD attributes = attributes_of(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return win32::file_attributes(path).is_folder();
 }
 
 bool is_file(const std::string& path) {
-    const DWORD attributes = attributes_of(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return win32::file_attributes(path).is_file();
 }
 
 Result<std::optional<std::string>> read_file(const std::string& path, std::size_t max_bytes) {
@@ -148,12 +143,8 @@ Status move_file(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> read_only_error(const std::string& path) {
-    const DWORD attributes = attributes_of(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-        (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
-        return std::nullopt;
-    }
-    // What MoveFileExW reports on Windows when asked to replace a read-only file.
+    if (!win32::file_attributes(path).is_read_only_file()) return std::nullopt;
+    // What MoveFileExW reports when asked to replace a read-only file.
     return os_error_text(ERROR_ACCESS_DENIED);
 }
 

@@ -37,6 +37,57 @@ std::string window_list_text(const std::vector<std::string>& windows) {
     return out;
 }
 
+// The shortest digits that read back as the value, and the decimal exponent of the first:
+// 0.025 has the digits "25" and the exponent -2.
+struct ShortestDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+std::optional<ShortestDigits> shortest_digits(double value) {
+    // Scientific form gives the shortest round-trip digits and their decimal exponent.
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (error != std::errc{}) return std::nullopt;
+    std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    ShortestDigits decimal;
+    decimal.negative = scientific.front() == '-';
+    if (decimal.negative) scientific.remove_prefix(1);
+    const std::size_t e = scientific.find('e');
+    for (const char c : scientific.substr(0, e)) {
+        if (c != '.') decimal.digits.push_back(c);
+    }
+    decimal.exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+    return decimal;
+}
+
+// "2.5e-7" for the smallest values, whose exponent is negative.
+std::string exponent_form(const ShortestDigits& decimal) {
+    std::string out(1, decimal.digits[0]);
+    if (decimal.digits.size() > 1) {
+        out.push_back('.');
+        out.append(decimal.digits, 1);
+    }
+    out.append("e-");
+    out.append(std::to_string(-decimal.exponent));
+    return out;
+}
+
+// "0.025", "12.5", "300.0": always with a point and at least one digit after it.
+std::string plain_form(const ShortestDigits& decimal) {
+    const std::string& digits = decimal.digits;
+    if (decimal.exponent < 0) {
+        return "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + digits;
+    }
+    const std::size_t integer_digits = static_cast<std::size_t>(decimal.exponent) + 1;
+    if (digits.size() <= integer_digits) {
+        return digits + std::string(integer_digits - digits.size(), '0') + ".0";
+    }
+    return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+}
+
 std::optional<std::string> seconds_text(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     return format_seconds(value);
@@ -46,53 +97,11 @@ std::optional<std::string> seconds_text(double value) {
 
 std::string format_seconds(double value) {
     if (value == 0.0) return "0.0";
-
-    // Scientific form gives the shortest round-trip digits and their decimal exponent.
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    if (error != std::errc{}) return "0.0";
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-
-    std::string out;
-    std::size_t pos = 0;
-    if (scientific[pos] == '-') {
-        out.push_back('-');
-        ++pos;
-    }
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = pos; i < e; ++i) {
-        if (scientific[i] != '.') digits.push_back(scientific[i]);
-    }
-    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
-
-    if (std::fabs(value) < kSmallestPlainValue) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
-        }
-        out.append("e-");
-        out.append(std::to_string(-exponent));
-        return out;
-    }
-    if (exponent < 0) {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
-        return out;
-    }
-    const std::size_t integer_digits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integer_digits) {
-        out.append(digits);
-        out.append(integer_digits - digits.size(), '0');
-        out.append(".0");
-    } else {
-        out.append(digits, 0, integer_digits);
-        out.push_back('.');
-        out.append(digits, integer_digits);
-    }
+    const std::optional<ShortestDigits> decimal = shortest_digits(value);
+    if (!decimal) return "0.0";
+    std::string out = decimal->negative ? "-" : "";
+    out.append(std::fabs(value) < kSmallestPlainValue ? exponent_form(*decimal)
+                                                      : plain_form(*decimal));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/split.h"
 #include "i18n/unicode.h"
 
@@ -61,8 +62,7 @@ std::atomic<const SystemLanguageQuery*> g_system_query{nullptr};
 std::string fold_code(std::string_view text) {
     std::string folded(text);
     for (char& c : folded) {
-        if (c == '_') c = '-';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = c == '_' ? '-' : ascii_lower(c);
     }
     return folded;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/ascii.h"
 #include "i18n/unicode_tables.h"
 
 namespace hushwell {
@@ -13,9 +14,7 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
-bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-bool is_high_surrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool is_low_surrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool is_surrogate(char32_t c) { return is_high_surrogate(c) || is_low_surrogate(c); }
 bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The allowed range of the second byte depends on the lead byte (Unicode Table 3-7): this is
@@ -78,31 +77,19 @@ void append_mapped(std::string& out, char32_t c,
 std::string map_case(std::string_view text, bool upper) {
     const auto special = upper ? unicode_tables::kUpperSpecial : unicode_tables::kLowerSpecial;
     const auto runs = upper ? unicode_tables::kUpperRuns : unicode_tables::kLowerRuns;
-    const char from = upper ? 'a' : 'A';
-    const char to = upper ? 'z' : 'Z';
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char byte = text[pos];
         if (static_cast<unsigned char>(byte) < 0x80) {
-            out.push_back(byte >= from && byte <= to ? static_cast<char>(byte ^ 0x20) : byte);
+            out.push_back(upper ? ascii_upper(byte) : ascii_lower(byte));
             ++pos;
             continue;
         }
         append_mapped(out, decode_utf8(text, pos), special, runs);
     }
     return out;
-}
-
-void append_utf16(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out.push_back(static_cast<char16_t>(c));
-        return;
-    }
-    c -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
 }
 
 // Start of the code point that ends at `end`, which is stored in `c`; `end` itself when the
@@ -153,6 +140,17 @@ std::string to_upper_full(std::string_view text) { return map_case(text, true); 
 
 std::string to_lower_full(std::string_view text) { return map_case(text, false); }
 
+void append_utf16(std::u16string& out, char32_t c) {
+    if (is_surrogate(c) || c > kMaxCodePoint) c = kReplacement;
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+        return;
+    }
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+}
+
 std::u16string utf8_to_utf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -167,9 +165,7 @@ std::string utf16_to_utf8(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (is_high_surrogate(unit) && i + 1 < text.size() && is_low_surrogate(text[i + 1])) {
-            const char32_t high = unit - 0xD800u;
-            const char32_t low = text[i + 1] - 0xDC00u;
-            append_utf8(out, 0x10000 + (high << 10) + low);
+            append_utf8(out, combine_surrogates(unit, text[i + 1]));
             ++i;
         } else {
             // An unpaired surrogate is replaced by append_utf8 itself.
@@ -192,22 +188,38 @@ bool is_valid_utf16(std::u16string_view text) {
 
 char32_t decode_utf8(std::string_view text, std::size_t& pos) {
     if (pos >= text.size()) return kReplacement;
+    const std::size_t start = pos;
+    if (const std::optional<char32_t> c = decode_utf8_strict(text, pos)) return *c;
+    // A byte that cannot start a sequence is one malformed character; otherwise the
+    // offending byte is left in place: it may start the next sequence.
+    if (pos == start) ++pos;
+    return kReplacement;
+}
+
+std::optional<char32_t> decode_utf8_strict(std::string_view text, std::size_t& pos) {
+    if (pos >= text.size()) return std::nullopt;
     const auto lead = static_cast<unsigned char>(text[pos]);
-    ++pos;
-    if (lead < 0x80) return lead;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
     const LeadInfo info = lead_info(lead);
-    if (info.length == 0) return kReplacement;
+    if (info.length == 0) return std::nullopt;
     char32_t c = lead & (0xFF >> (info.length + 1));
+    std::size_t next = pos + 1;
     for (int i = 1; i < info.length; ++i) {
-        if (pos >= text.size()) return kReplacement;
-        const auto byte = static_cast<unsigned char>(text[pos]);
         const unsigned char min = i == 1 ? info.second_min : 0x80;
         const unsigned char max = i == 1 ? info.second_max : 0xBF;
-        // The offending byte is left in place: it may start the next sequence.
-        if (byte < min || byte > max) return kReplacement;
+        // Past the end reads as 0, which no range admits.
+        const auto byte = next < text.size() ? static_cast<unsigned char>(text[next]) : 0;
+        if (byte < min || byte > max) {
+            pos = next;
+            return std::nullopt;
+        }
         c = (c << 6) | (byte & 0x3F);
-        ++pos;
+        ++next;
     }
+    pos = next;
     return c;
 }
 

@@ -11,11 +11,6 @@
 namespace hushwell {
 namespace {
 
-int fail(const CheckPlatform& platform, std::string_view text) {
-    platform.print_line(format_message(MessageKey::CliError, {{"message", text}}));
-    return kExitFailure;
-}
-
 std::string windows_list(const Settings& settings) {
     if (settings.break_blackout_windows.empty()) return std::string(message_text(MessageKey::CheckNone));
     std::string list;
@@ -61,13 +56,17 @@ int run_check(const CheckPlatform& platform) {
     const std::string beside_program = join_path(platform.exe_folder(), kSettingsFileName);
     const bool beside_program_existed = platform.is_regular_file(beside_program);
     const auto loaded = platform.load_settings();
-    if (!loaded) return fail(platform, loaded.error());
+    if (!loaded) return fail_with_error(platform, loaded.error());
     const Settings& settings = *loaded;
-    if (const auto valid = validate_settings(settings); !valid) return fail(platform, valid.error());
-    if (const auto hotkey = parse_hotkey(settings.bedtime_hotkey); !hotkey) return fail(platform, hotkey.error());
+    if (const auto valid = validate_settings(settings); !valid) {
+        return fail_with_error(platform, valid.error());
+    }
+    if (const auto hotkey = parse_hotkey(settings.bedtime_hotkey); !hotkey) {
+        return fail_with_error(platform, hotkey.error());
+    }
     const ScreenSize screen = platform.screen_size();
     if (screen.width < 1 || screen.height < 1) {
-        return fail(platform, message_text(MessageKey::CheckNoScreenMetrics));
+        return fail_with_error(platform, message_text(MessageKey::CheckNoScreenMetrics));
     }
 
     const bool portable = platform.is_portable();

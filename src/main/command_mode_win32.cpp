@@ -10,6 +10,7 @@
 #include "main/make_portable.h"
 #include "main/screen_commands_win32.h"
 #include "tray/startup_registration_win32.h"
+#include "win32/file_attributes_win32.h"
 #include "win32/text_win32.h"
 
 namespace hushwell {
@@ -47,7 +48,7 @@ PortablePlatform portable_platform() {
     platform.exe_folder = [] { return exe_folder(); };
     platform.environment = [&files](const char* name) { return files.environment(name); };
     platform.path_exists = [](const std::string& path) {
-        return ::GetFileAttributesW(win32::to_wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+        return win32::file_attributes(path).exists();
     };
     platform.is_file = files.is_file;
     platform.write_new_file = files.write_file;

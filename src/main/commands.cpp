@@ -14,8 +14,8 @@ int run_unknown_argument(std::string_view argument, const CommandPlatform& platf
 
 }  // namespace
 
-void print_error(const CommandPlatform& platform, std::string_view text) {
-    platform.print_line(format_message(MessageKey::CliError, {{"message", text}}));
+std::string error_line(std::string_view text) {
+    return format_message(MessageKey::CliError, {{"message", text}});
 }
 
 void print_help(const CommandPlatform& platform) {

@@ -26,8 +26,22 @@ enum ExitCode : int {
     kExitFailure = 1,
 };
 
-// "Error: " in the current language, then the text.
-void print_error(const CommandPlatform& platform, std::string_view text);
+// "Error: " in the current language, then the text: how command mode reports a failure.
+std::string error_line(std::string_view text);
+
+// Prints the error line through any command's platform (anything with a print_line).
+template <typename Platform>
+void print_error(const Platform& platform, std::string_view text) {
+    platform.print_line(error_line(text));
+}
+
+// Prints the error line and gives the failure exit code, for `return fail_with_error(…)`.
+template <typename Platform>
+int fail_with_error(const Platform& platform, std::string_view text) {
+    print_error(platform, text);
+    return kExitFailure;
+}
+
 void print_help(const CommandPlatform& platform);
 std::string version_text();
 

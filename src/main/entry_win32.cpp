@@ -9,6 +9,7 @@
 #include "i18n/system_language_win32.h"
 #include "main/command_line.h"
 #include "main/command_mode_win32.h"
+#include "main/commands.h"
 #include "main/console_win32.h"
 #include "main/dll_hardening_win32.h"
 #include "main/error_box_win32.h"
@@ -23,8 +24,7 @@ void report_out_of_memory(bool command_mode) noexcept {
     try {
         const std::string text = hushwell::win32::os_error_text(ERROR_NOT_ENOUGH_MEMORY);
         if (command_mode) {
-            hushwell::print_line(
-                hushwell::format_message(hushwell::MessageKey::CliError, {{"message", text}}));
+            hushwell::print_line(hushwell::error_line(text));
         } else {
             hushwell::show_error_box(text);
         }

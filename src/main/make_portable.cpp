@@ -5,29 +5,22 @@
 #include "main/commands.h"
 
 namespace hushwell {
-namespace {
-
-int fail(const PortablePlatform& platform, std::string_view text) {
-    platform.print_line(format_message(MessageKey::CliError, {{"message", text}}));
-    return kExitFailure;
-}
-
-}  // namespace
 
 int run_make_portable(const PortablePlatform& platform) {
     const std::string folder = platform.exe_folder();
     const std::string marker = join_path(folder, kPortableMarkerName);
     if (!platform.path_exists(marker)) {
         if (const auto written = platform.write_new_file(marker, kPortableMarkerText); !written) {
-            return fail(platform, format_message(MessageKey::PortableCreateFailed,
-                                                 {{"path", marker}, {"e", written.error()}}));
+            return fail_with_error(platform,
+                                   format_message(MessageKey::PortableCreateFailed,
+                                                  {{"path", marker}, {"e", written.error()}}));
         }
     } else if (!platform.is_file(marker)) {
         // A folder of that name does not switch portable mode on; saying "enabled" would
         // be false.
-        return fail(platform,
-                    format_message(MessageKey::PortableCreateFailed,
-                                   {{"path", marker}, {"e", platform.name_taken_error()}}));
+        return fail_with_error(
+            platform, format_message(MessageKey::PortableCreateFailed,
+                                     {{"path", marker}, {"e", platform.name_taken_error()}}));
     }
 
     const std::string target = join_path(folder, kSettingsFileName);
@@ -37,7 +30,8 @@ int run_make_portable(const PortablePlatform& platform) {
         settings_path_for(folder, /*portable=*/false, platform.environment("LOCALAPPDATA"));
     if (!platform.path_exists(target) && platform.is_file(source)) {
         if (const auto copied = platform.copy_file(source, target); !copied) {
-            return fail(platform, format_message(MessageKey::PortableCopyFailed, {{"e", copied.error()}}));
+            return fail_with_error(
+                platform, format_message(MessageKey::PortableCopyFailed, {{"e", copied.error()}}));
         }
         platform.print_line(format_message(MessageKey::PortableCopied, {{"path", source}}));
     }

@@ -13,10 +13,6 @@ namespace {
 constexpr std::uint32_t kLongestTestSeconds = 3600;
 constexpr std::uint32_t kBreakSlotLimitSeconds = 60;
 
-void print_error(const ScreenCommandPlatform& platform, std::string_view text) {
-    platform.print_line(format_message(MessageKey::CliError, {{"message", text}}));
-}
-
 int fail(const ScreenCommandPlatform& platform, MessageKey key) {
     print_error(platform, format_message(key));
     return kExitFailure;

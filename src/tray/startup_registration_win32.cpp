@@ -8,6 +8,7 @@
 
 #include "i18n/messages.h"
 #include "tray/startup_command.h"
+#include "win32/file_attributes_win32.h"
 #include "win32/handles.h"
 #include "win32/module_path_win32.h"
 #include "win32/text_win32.h"
@@ -20,11 +21,6 @@ constexpr wchar_t kValueName[] = L"Hushwell";
 
 std::string with_code(MessageKey key, LSTATUS code) {
     return format_message(key, {{"code", std::to_string(static_cast<unsigned long>(code))}});
-}
-
-bool is_regular_file(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 // The stored command, or nothing when the value is missing, of another type or too short.
@@ -58,7 +54,7 @@ bool is_startup_enabled() {
     const auto stored = read_run_value();
     if (!stored) return false;
     const std::string path = startup_program_path(win32::from_wide(*stored));
-    return !path.empty() && is_regular_file(win32::to_wide(path));
+    return !path.empty() && win32::file_attributes(path).is_file();
 }
 
 Status set_startup_enabled(bool enable) {

@@ -32,12 +32,8 @@ std::string bedtime_part(const Settings& settings) {
                          {{"time", settings.bedtime_time}});
 }
 
-std::size_t utf16_units(char32_t c) {
-    return c >= 0x10000 ? 2 : 1;
-}
-
 // The product name with the separator that the current language puts after it in the
-// tooltips: the English ": " always, and whatever message 13 puts between {app} and
+// tooltips: the English ": " always, and whatever TooltipStatus puts between {app} and
 // {parts} ("Hushwell : ", "Hushwell — ", "Hushwell："), so that the menu line loses the
 // name in every language, not only where the separator happens to be ": ".
 std::vector<std::string> status_prefixes() {
@@ -87,14 +83,8 @@ std::u16string tooltip_units(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char32_t c = decode_utf8(text, pos);
-        if (units.size() + utf16_units(c) > kTooltipMaxUnits) break;
-        if (c >= 0x10000) {
-            const char32_t v = c - 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(c));
-        }
+        if (units.size() + utf16_length(c) > kTooltipMaxUnits) break;
+        append_utf16(units, c);
     }
     return units;
 }

@@ -34,7 +34,7 @@ std::string os_error_text(DWORD code) {
     return system_message(code) + " (os error " + std::to_string(code) + ")";
 }
 
-std::string hresult_error_text(DWORD code) {
+std::string win32_error_as_hresult_text(DWORD code) {
     const auto hresult = static_cast<unsigned long>(HRESULT_FROM_WIN32(code));
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%08lX", hresult);

@@ -16,8 +16,13 @@ std::string from_wide(std::wstring_view wide);
 std::string system_message(DWORD code);
 // File operations: "<description> (os error N)".
 std::string os_error_text(DWORD code);
-// Window, shell and synchronisation calls: "<description> (0x8007XXXX)", or the HRESULT
-// alone when the system has no description.
-std::string hresult_error_text(DWORD code);
+// Window, shell and synchronisation calls: the Win32 error code shown as the HRESULT that
+// wraps it, "<description> (0x8007XXXX)", or the HRESULT alone when the system has no
+// description.
+std::string win32_error_as_hresult_text(DWORD code);
+// The former name, still called from the tray and the settings window.
+inline std::string hresult_error_text(DWORD code) {
+    return win32_error_as_hresult_text(code);
+}
 
 }  // namespace hushwell::win32

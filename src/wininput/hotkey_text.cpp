@@ -1,9 +1,9 @@
 #include "wininput/hotkey_text.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
+#include "common/ascii.h"
 #include "common/split.h"
 #include "i18n/messages.h"
 #include "i18n/unicode.h"
@@ -70,23 +70,6 @@ constexpr auto kNamedKeys = std::to_array<NamedKey>({
 constexpr std::uint32_t kVkF1 = 0x70;
 constexpr std::uint32_t kLastFunctionKey = 24;
 
-struct DisplayName {
-    std::string_view part;  // lower case
-    std::string_view shown;
-};
-
-constexpr auto kDisplayNames = std::to_array<DisplayName>({
-    {"ctrl", "Ctrl"},         {"control", "Ctrl"},      {"alt", "Alt"},
-    {"shift", "Shift"},       {"win", "Win"},           {"up", "Up"},
-    {"down", "Down"},         {"left", "Left"},         {"right", "Right"},
-    {"home", "Home"},         {"end", "End"},           {"esc", "Esc"},
-    {"escape", "Esc"},        {"tab", "Tab"},           {"del", "Delete"},
-    {"delete", "Delete"},     {"ins", "Insert"},        {"insert", "Insert"},
-    {"space", "Space"},       {"enter", "Enter"},       {"return", "Enter"},
-    {"pause", "Pause"},       {"pageup", "PageUp"},     {"pagedown", "PageDown"},
-    {"backspace", "Backspace"}, {"printscreen", "PrintScreen"},
-});
-
 std::optional<std::uint32_t> modifier_flag(std::string_view part) {
     for (const ModifierName& modifier : kModifierNames) {
         if (modifier.name == part) return modifier.flag;
@@ -103,14 +86,14 @@ std::vector<std::uint32_t> modifier_group(std::uint32_t flag) {
     }
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+// Letters and digits are their own virtual-key codes.
+bool is_letter_or_digit(char c) { return is_ascii_upper(c) || is_ascii_digit(c); }
 
 std::optional<std::uint32_t> key_code(std::string_view part) {
-    if (part.size() == 1 && ((part[0] >= 'A' && part[0] <= 'Z') || is_ascii_digit(part[0]))) {
+    if (part.size() == 1 && is_letter_or_digit(part[0])) {
         return static_cast<std::uint32_t>(part[0]);
     }
-    if (part.size() > 1 && part[0] == 'F' &&
-        std::all_of(part.begin() + 1, part.end(), is_ascii_digit)) {
+    if (part.size() > 1 && part[0] == 'F' && all_ascii_digits(part.substr(1))) {
         // Leading zeros are allowed (F01); a value too large for any key is simply not one,
         // so stop counting once it is past the last F-key instead of overflowing.
         std::uint32_t number = 0;
@@ -128,7 +111,7 @@ std::optional<std::uint32_t> key_code(std::string_view part) {
 }
 
 std::optional<std::string> canonical_key_name(std::uint32_t code) {
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+    if (code < 0x80 && is_letter_or_digit(static_cast<char>(code))) {
         return std::string(1, static_cast<char>(code));
     }
     if (code >= kVkF1 && code < kVkF1 + kLastFunctionKey) {
@@ -138,6 +121,21 @@ std::optional<std::string> canonical_key_name(std::uint32_t code) {
     }
     for (const NamedKey& key : kNamedKeys) {
         if (key.code == code) return std::string(key.canonical);
+    }
+    return std::nullopt;
+}
+
+// The display name of a part the parser knows (a modifier or a named key, any case), in
+// its canonical spelling: "control" shows as "Ctrl", "return" as "Enter".
+std::optional<std::string_view> known_display_name(std::string_view part) {
+    for (const ModifierName& modifier : kModifierNames) {
+        if (!equal_ignoring_ascii_case(modifier.name, part)) continue;
+        for (const CanonicalModifier& canonical : kCanonicalModifiers) {
+            if (canonical.flag == modifier.flag) return canonical.text;
+        }
+    }
+    for (const NamedKey& key : kNamedKeys) {
+        if (equal_ignoring_ascii_case(key.name, part)) return key.canonical;
     }
     return std::nullopt;
 }
@@ -203,10 +201,8 @@ std::string display_hotkey_text(std::string_view text) {
     for (const std::string_view part : split(lower, '+')) {
         if (part.empty()) continue;
         if (!out.empty()) out.append(" + ");
-        const auto named = std::find_if(kDisplayNames.begin(), kDisplayNames.end(),
-                                        [&](const DisplayName& d) { return d.part == part; });
-        if (named != kDisplayNames.end()) {
-            out.append(named->shown);
+        if (const auto known = known_display_name(part)) {
+            out.append(*known);
             continue;
         }
         std::size_t first_end = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "i18n/catalogues.h"
+#include "i18n/message_key.h"
 #include "i18n/unicode.h"
 
 namespace hushwell {
@@ -67,13 +68,14 @@ std::optional<Column> value_column(std::string_view text) {
 struct CatalogueCase {
     const char* name;
     Language language;
-    std::set<int> same_as_english;  // names, codes and symbols only
+    std::set<MessageKey> same_as_english;  // names, codes and symbols only
 };
 
 class EveryCatalogue : public testing::TestWithParam<CatalogueCase> {
 protected:
     const Catalogue& catalogue() const { return catalogue_for(GetParam().language); }
     std::string_view text(int key) const { return catalogue()[static_cast<std::size_t>(key)]; }
+    std::string_view text(MessageKey key) const { return text(static_cast<int>(key)); }
 };
 
 TEST_P(EveryCatalogue, EntriesAreNonEmptyWithEnglishPlaceholders) {
@@ -87,7 +89,7 @@ TEST_P(EveryCatalogue, OnlyTheAboutDescriptionHasALineBreak) {
     for (int key = 0; key < static_cast<int>(kMessageCount); ++key) {
         const auto t = text(key);
         const auto line_feeds = std::count(t.begin(), t.end(), '\n');
-        EXPECT_EQ(line_feeds, key == 73 ? 1 : 0) << key;
+        EXPECT_EQ(line_feeds, key == static_cast<int>(MessageKey::AboutDescription) ? 1 : 0) << key;
         EXPECT_EQ(t.find('\r'), std::string_view::npos) << key;
         EXPECT_NE(t.back(), '\n') << key;
         EXPECT_EQ(t.find("\u2028"), std::string_view::npos) << key;
@@ -99,7 +101,7 @@ TEST_P(EveryCatalogue, IsTranslatedExceptNamesAndSymbols) {
         GTEST_SKIP();
     }
     for (int key = 0; key < static_cast<int>(kMessageCount); ++key) {
-        const bool allowed = GetParam().same_as_english.count(key) > 0;
+        const bool allowed = GetParam().same_as_english.count(static_cast<MessageKey>(key)) > 0;
         if (!allowed) {
             EXPECT_NE(text(key), kEnglishCatalogue[key]) << key;
         }
@@ -107,7 +109,7 @@ TEST_P(EveryCatalogue, IsTranslatedExceptNamesAndSymbols) {
 }
 
 TEST_P(EveryCatalogue, ProductNameIsSet) {
-    EXPECT_NE(text(0).find_first_not_of(' '), std::string_view::npos);
+    EXPECT_NE(text(MessageKey::AppName).find_first_not_of(' '), std::string_view::npos);
 }
 
 // Terminal columns of a line.
@@ -119,10 +121,12 @@ std::size_t terminal_columns(std::string_view text) {
 
 TEST_P(EveryCatalogue, HelpDescriptionsLineUp) {
     std::set<std::size_t> columns;
-    for (int key = 122; key <= 127; ++key) {
-        EXPECT_EQ(text(key).substr(0, 4), "  --") << key;
+    for (const MessageKey key :
+         {MessageKey::HelpBreak, MessageKey::HelpBedtime, MessageKey::HelpCheck,
+          MessageKey::HelpMakePortable, MessageKey::HelpVersion, MessageKey::HelpHelp}) {
+        EXPECT_EQ(text(key).substr(0, 4), "  --") << static_cast<int>(key);
         const auto column = value_column(text(key));
-        ASSERT_TRUE(column) << key;
+        ASSERT_TRUE(column) << static_cast<int>(key);
         columns.insert(column->value);
     }
     EXPECT_EQ(columns.size(), 1u);
@@ -131,11 +135,14 @@ TEST_P(EveryCatalogue, HelpDescriptionsLineUp) {
 // A line as wide as the console (120 columns by default) already moves the cursor to the
 // next line, so the line feed after it leaves an empty one.
 TEST_P(EveryCatalogue, HelpLinesFitADefaultConsole) {
-    for (int key = 120; key <= 127; ++key) {
+    for (const MessageKey key :
+         {MessageKey::HelpTitle, MessageKey::HelpNoArguments, MessageKey::HelpBreak,
+          MessageKey::HelpBedtime, MessageKey::HelpCheck, MessageKey::HelpMakePortable,
+          MessageKey::HelpVersion, MessageKey::HelpHelp}) {
         std::string line(text(key));
         if (const auto app = line.find("{app}"); app != std::string::npos)
-            line.replace(app, 5, text(0));
-        EXPECT_LT(terminal_columns(line), 120u) << key << ": " << line;
+            line.replace(app, 5, text(MessageKey::AppName));
+        EXPECT_LT(terminal_columns(line), 120u) << static_cast<int>(key) << ": " << line;
     }
 }
 
@@ -144,47 +151,68 @@ TEST_P(EveryCatalogue, HelpLinesFitADefaultConsole) {
 TEST_P(EveryCatalogue, CheckReportValuesLineUp) {
     const bool english = GetParam().language == Language::English;
     std::optional<std::size_t> shared;
-    for (int key : {135, 138, 139, 140, 143, 148, 149}) {
+    for (const MessageKey key :
+         {MessageKey::CheckStartup, MessageKey::CheckScreen, MessageKey::CheckBreaks,
+          MessageKey::CheckBreaksDisabled, MessageKey::CheckBedtimeDisabled,
+          MessageKey::CheckBedtime, MessageKey::CheckHotkey}) {
         const auto column = value_column(text(key));
-        ASSERT_TRUE(column) << key;
+        ASSERT_TRUE(column) << static_cast<int>(key);
         if (!shared) shared = column->value;
-        EXPECT_EQ(column->value, *shared) << key;
+        EXPECT_EQ(column->value, *shared) << static_cast<int>(key);
     }
-    for (const auto& [key, offset] : {std::pair{131, -1}, std::pair{142, 1}}) {
+    for (const auto& [key, offset] :
+         {std::pair{MessageKey::CheckSettingsFile, -1}, std::pair{MessageKey::CheckWindows, 1}}) {
         const auto column = value_column(text(key));
-        ASSERT_TRUE(column) << key;
+        ASSERT_TRUE(column) << static_cast<int>(key);
         const auto expected = static_cast<std::ptrdiff_t>(*shared) + (english ? offset : 0);
-        EXPECT_EQ(static_cast<std::ptrdiff_t>(column->value), expected) << key;
+        EXPECT_EQ(static_cast<std::ptrdiff_t>(column->value), expected) << static_cast<int>(key);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, EveryCatalogue,
-    testing::Values(CatalogueCase{"en", Language::English, {}},
-                    // "Website" is the word German Windows uses.
-                    CatalogueCase{"de", Language::German, {0, 1, 13, 75}},
-                    // "Error" is the Spanish word as well.
-                    CatalogueCase{"es", Language::Spanish, {0, 1, 13, 119}},
-                    CatalogueCase{"fr", Language::French, {0, 1}},
-                    CatalogueCase{"pl", Language::Polish, {0, 1, 13}},
-                    CatalogueCase{"pt_BR", Language::PortugueseBrazil, {0, 1, 13}},
-                    CatalogueCase{"pt_PT", Language::PortuguesePortugal, {0, 1, 13}},
-                    CatalogueCase{"ru", Language::Russian, {0, 1}},
-                    CatalogueCase{"uk", Language::Ukrainian, {0, 1}},
-                    CatalogueCase{"zh_CN", Language::ChineseSimplified, {0}},
-                    CatalogueCase{"zh_TW", Language::ChineseTraditional, {0}}),
+    testing::Values(
+        CatalogueCase{"en", Language::English, {}},
+        // "Website" is the word German Windows uses.
+        CatalogueCase{"de",
+                      Language::German,
+                      {MessageKey::AppName, MessageKey::ListSeparator, MessageKey::TooltipStatus,
+                       MessageKey::AboutWebsite}},
+        // "Error" is the Spanish word as well.
+        CatalogueCase{"es",
+                      Language::Spanish,
+                      {MessageKey::AppName, MessageKey::ListSeparator, MessageKey::TooltipStatus,
+                       MessageKey::CliError}},
+        CatalogueCase{"fr", Language::French, {MessageKey::AppName, MessageKey::ListSeparator}},
+        CatalogueCase{"pl",
+                      Language::Polish,
+                      {MessageKey::AppName, MessageKey::ListSeparator, MessageKey::TooltipStatus}},
+        CatalogueCase{"pt_BR",
+                      Language::PortugueseBrazil,
+                      {MessageKey::AppName, MessageKey::ListSeparator, MessageKey::TooltipStatus}},
+        CatalogueCase{"pt_PT",
+                      Language::PortuguesePortugal,
+                      {MessageKey::AppName, MessageKey::ListSeparator, MessageKey::TooltipStatus}},
+        CatalogueCase{"ru", Language::Russian, {MessageKey::AppName, MessageKey::ListSeparator}},
+        CatalogueCase{"uk", Language::Ukrainian, {MessageKey::AppName, MessageKey::ListSeparator}},
+        CatalogueCase{"zh_CN", Language::ChineseSimplified, {MessageKey::AppName}},
+        CatalogueCase{"zh_TW", Language::ChineseTraditional, {MessageKey::AppName}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string_view english(MessageKey key) {
+    return kEnglishCatalogue[static_cast<std::size_t>(key)];
+}
+
 TEST(EnglishCatalogue, KeepsTypographyAndColumns) {
-    EXPECT_EQ(kEnglishCatalogue[135], "Startup:         {state}");
-    EXPECT_EQ(kEnglishCatalogue[138], "Screen:          {w}\u00d7{h}");
-    EXPECT_EQ(kEnglishCatalogue[14],
+    EXPECT_EQ(english(MessageKey::CheckStartup), "Startup:         {state}");
+    EXPECT_EQ(english(MessageKey::CheckScreen), "Screen:          {w}\u00d7{h}");
+    EXPECT_EQ(english(MessageKey::AlreadyRunning),
               "\u201c{app}\u201d is already running. Its icon is in the notification area (next to "
               "the clock).");
-    EXPECT_EQ(kEnglishCatalogue[17], "Settings\u2026");
-    EXPECT_EQ(kEnglishCatalogue[39],
+    EXPECT_EQ(english(MessageKey::MenuSettings), "Settings\u2026");
+    EXPECT_EQ(english(MessageKey::TimeRange),
               "\u201c{value}\u201d: hours must be 00\u201323, minutes 00\u201359.");
-    EXPECT_EQ(kEnglishCatalogue[59],
+    EXPECT_EQ(english(MessageKey::ParamWindowsNotList),
               "Parameter break_blackout_windows must be an array of strings like \"16:55-17:30\".");
 }
 
@@ -209,15 +237,89 @@ TEST(SlavicCatalogues, NoWordBeforeACountAgreesWithIt) {
 }
 
 TEST(PortugueseCatalogues, DifferWhereTheVariantsDiffer) {
-    const std::set<int> differing = {
-        4,   5,   6,   11,  12,  14,  16,  17,  19,  21,  22,  23,  24,  25,  26,  28,
-        29,  35,  44,  49,  50,  51,  52,  59,  68,  69,  70,  71,  73,  74,  77,  79,
-        80,  81,  89,  90,  94,  96,  97,  98,  99,  103, 104, 105, 106, 114, 116, 117,
-        120, 121, 122, 123, 124, 125, 129, 131, 133, 134, 135, 138, 143, 147, 148, 150,
-        153, 154, 156, 157, 158, 160, 161, 162, 163, 164, 165, 168, 169, 170};
+    const std::set<MessageKey> differing = {MessageKey::BedtimeHint,
+                                            MessageKey::TooltipBreakInProgress,
+                                            MessageKey::TooltipBedtimeShowing,
+                                            MessageKey::StatusBedtimeAt,
+                                            MessageKey::StatusBedtimeDisabled,
+                                            MessageKey::AlreadyRunning,
+                                            MessageKey::MenuBedtimeNow,
+                                            MessageKey::MenuSettings,
+                                            MessageKey::MenuAbout,
+                                            MessageKey::IconAddLowIntegrity,
+                                            MessageKey::IconAddElevated,
+                                            MessageKey::IconAddFailed,
+                                            MessageKey::WindowClassFailed,
+                                            MessageKey::TrayWindowFailed,
+                                            MessageKey::StartupKeyFailed,
+                                            MessageKey::StartupEnableFailed,
+                                            MessageKey::StartupDisableFailed,
+                                            MessageKey::InstanceCheckFailed,
+                                            MessageKey::TooManyWindows,
+                                            MessageKey::BedtimeFadeRange,
+                                            MessageKey::BedtimeAutoHideRange,
+                                            MessageKey::BedtimeReshowRange,
+                                            MessageKey::ReshowUntilRange,
+                                            MessageKey::ParamWindowsNotList,
+                                            MessageKey::SettingsFolderFailed,
+                                            MessageKey::TempFileFailed,
+                                            MessageKey::SaveFailed,
+                                            MessageKey::AboutTitle,
+                                            MessageKey::AboutDescription,
+                                            MessageKey::AboutSettingsFile,
+                                            MessageKey::AboutOpenFolder,
+                                            MessageKey::LicensesMissing,
+                                            MessageKey::SettingsTitle,
+                                            MessageKey::SettingsIntro,
+                                            MessageKey::SettingsBedtimeGroup,
+                                            MessageKey::SettingsBedtimeEnabled,
+                                            MessageKey::SettingsReshowUntilLabel,
+                                            MessageKey::SettingsBedtimeHint,
+                                            MessageKey::SettingsStartWithWindows,
+                                            MessageKey::SettingsAboutButton,
+                                            MessageKey::SettingsSaveButton,
+                                            MessageKey::SettingsWindowFailed,
+                                            MessageKey::SettingsCheckCaption,
+                                            MessageKey::SaveErrorCaption,
+                                            MessageKey::StartupCaption,
+                                            MessageKey::FieldReshowUntil,
+                                            MessageKey::FieldNotInteger,
+                                            MessageKey::FieldNotNumber,
+                                            MessageKey::HelpTitle,
+                                            MessageKey::HelpNoArguments,
+                                            MessageKey::HelpBreak,
+                                            MessageKey::HelpBedtime,
+                                            MessageKey::HelpCheck,
+                                            MessageKey::HelpMakePortable,
+                                            MessageKey::CheckNoScreenMetrics,
+                                            MessageKey::CheckSettingsFile,
+                                            MessageKey::CheckKindUser,
+                                            MessageKey::CheckKindDefaults,
+                                            MessageKey::CheckStartup,
+                                            MessageKey::CheckScreen,
+                                            MessageKey::CheckBedtimeDisabled,
+                                            MessageKey::CheckReshowEvery,
+                                            MessageKey::CheckBedtime,
+                                            MessageKey::CheckOk,
+                                            MessageKey::ReasonDisabled,
+                                            MessageKey::ReasonStopped,
+                                            MessageKey::BreakTooManyArgs,
+                                            MessageKey::BreakBadSeconds,
+                                            MessageKey::BreakStarting,
+                                            MessageKey::BreakFailed,
+                                            MessageKey::BedtimeTooManyArgs,
+                                            MessageKey::BedtimeBadSeconds,
+                                            MessageKey::BedtimeStarting,
+                                            MessageKey::BedtimeAutoClose,
+                                            MessageKey::BedtimeClosed,
+                                            MessageKey::PortableCopied,
+                                            MessageKey::PortableEnabled,
+                                            MessageKey::PortableDone};
     ASSERT_EQ(differing.size(), 78u);
-    for (int key : differing) {
-        EXPECT_NE(kPortugueseBrazilCatalogue[key], kPortuguesePortugalCatalogue[key]) << key;
+    for (const MessageKey key : differing) {
+        const auto index = static_cast<std::size_t>(key);
+        EXPECT_NE(kPortugueseBrazilCatalogue[index], kPortuguesePortugalCatalogue[index])
+            << static_cast<int>(key);
     }
 }
 

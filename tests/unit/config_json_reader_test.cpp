@@ -126,6 +126,7 @@ TEST(JsonReader, FaultsCarryTheirDescriptionAndPosition) {
         {"\"\\u12", "EOF while parsing a string", 1, 5},
         {"\"\\ud800", "EOF while parsing a string", 1, 7},
         {"\"\xC3", "EOF while parsing a string", 1, 2},
+        {"\"\xF0\x9F\x98", "EOF while parsing a string", 1, 4},
         {"x", "expected value", 1, 1},
         {"[1,,2]", "expected value", 1, 4},
         {"[,]", "expected value", 1, 2},

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "i18n/language.h"
 #include "i18n/messages.h"
+#include "i18n/unicode.h"
 #include "wininput/hotkey_text.h"
 
 namespace hushwell {
@@ -157,6 +159,26 @@ TEST_F(HotkeyTextTest, DisplayTextNeverFails) {
              {"\xFF+q", "\xEF\xBF\xBD + Q"},
          }) {
         EXPECT_EQ(display_hotkey_text(text), expected) << text;
+    }
+}
+
+// Whatever spelling the parser accepts, the display shows the key as the canonical text
+// names it, in any case the user typed.
+TEST_F(HotkeyTextTest, DisplayNamesAgreeWithTheCanonicalText) {
+    for (const std::string_view key :
+         {"backspace",   "tab",      "enter",  "return", "pause",  "esc", "escape", "space",
+          "pageup",      "pagedown", "end",    "home",   "left",   "up",  "right",  "down",
+          "printscreen", "ins",      "insert", "del",    "delete", "f7",  "k",      "7"}) {
+        for (const std::string_view modifier : {"ctrl", "control", "alt", "shift", "win"}) {
+            std::string text(modifier);
+            text.append("+").append(key);
+            const Result<std::string> canonical = canonical_hotkey_text(text);
+            ASSERT_TRUE(canonical) << text;
+            std::string expected = *canonical;
+            expected.replace(expected.find('+'), 1, " + ");
+            EXPECT_EQ(display_hotkey_text(text), expected) << text;
+            EXPECT_EQ(display_hotkey_text(to_upper_full(text)), expected) << text;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -200,6 +201,10 @@ TEST_P(UtfKnownEncodings, EncodeAndDecodeBothWays) {
     EXPECT_EQ(utf8_to_utf16(e.utf8), e.utf16);
     EXPECT_EQ(utf16_to_utf8(e.utf16), e.utf8);
     EXPECT_TRUE(is_valid_utf16(e.utf16));
+    std::u16string appended = u"x";
+    append_utf16(appended, e.code_point);
+    EXPECT_EQ(appended, u"x" + e.utf16);
+    EXPECT_EQ(utf16_length(e.code_point), e.utf16.size());
 }
 
 // The boundaries between encoding lengths, where off-by-one faults live.
@@ -244,6 +249,9 @@ TEST(UtfConversion, CodePointsThatCannotBeEncodedBecomeReplacementCharacter) {
         std::string out = "x";
         append_utf8(out, c);
         EXPECT_EQ(out, "x\xEF\xBF\xBD") << label(c);
+        std::u16string wide = u"x";
+        append_utf16(wide, c);
+        EXPECT_EQ(wide, u"x\uFFFD") << label(c);
     }
 }
 
@@ -326,6 +334,59 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedUtf8{"TruncatedThenValid", "\xE2\x82\xC3\xA9", U"\uFFFD\u00E9"},
         MalformedUtf8{"ContinuationAfterComplete", "\xC3\xA9\xA9", U"\u00E9\uFFFD"},
         MalformedUtf8{"ReplacementCharacterItself", "\xEF\xBF\xBD", U"\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StrictCase {
+    const char* name;
+    std::string input;
+    std::size_t start;
+    std::optional<char32_t> expected;
+    // Where `pos` is afterwards: past the character, or on the byte that broke it.
+    std::size_t stop;
+};
+
+void PrintTo(const StrictCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StrictUtf8Decoding : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(StrictUtf8Decoding, GivesTheCharacterOrStopsOnTheOffendingByte) {
+    const StrictCase& c = GetParam();
+    std::size_t pos = c.start;
+    EXPECT_EQ(decode_utf8_strict(c.input, pos), c.expected);
+    EXPECT_EQ(pos, c.stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrictUtf8Decoding,
+    ::testing::Values(StrictCase{"Empty", "", 0, std::nullopt, 0},
+                      StrictCase{"AtTheEnd", "ab", 2, std::nullopt, 2},
+                      StrictCase{"Ascii", "az", 1, U'z', 2},
+                      StrictCase{"Nul", std::string(1, '\0'), 0, U'\0', 1},
+                      StrictCase{"TwoBytes", "\xC3\xA9!", 0, U'\u00E9', 2},
+                      StrictCase{"ThreeBytesMiddle",
+                                 "a\xE2\x82\xAC"
+                                 "b",
+                                 1, U'\u20AC', 4},
+                      StrictCase{"Largest", "\xF4\x8F\xBF\xBF", 0, U'\U0010FFFF', 4},
+                      // Decoded strictly, a real U+FFFD is a character, not a fault.
+                      StrictCase{"ReplacementCharacter", "\xEF\xBF\xBD", 0, U'\uFFFD', 3},
+                      StrictCase{"LoneContinuation",
+                                 "\x80"
+                                 "a",
+                                 0, std::nullopt, 0},
+                      StrictCase{"InvalidLead",
+                                 "\xFF"
+                                 "a",
+                                 0, std::nullopt, 0},
+                      StrictCase{"OverlongLead", "\xC0\xAF", 0, std::nullopt, 0},
+                      StrictCase{"OverlongThreeBytes", "\xE0\x80\xAF", 0, std::nullopt, 1},
+                      StrictCase{"EncodedSurrogate", "\xED\xA0\x80", 0, std::nullopt, 1},
+                      StrictCase{"AboveMaximum", "\xF4\x90\x80\x80", 0, std::nullopt, 1},
+                      StrictCase{"BadThirdByte", "\xE2\x82(", 0, std::nullopt, 2},
+                      StrictCase{"BadFourthByte", "\xF0\x9F\x98\xC3", 0, std::nullopt, 3},
+                      StrictCase{"CutOff", "\xF0\x9F\x98", 0, std::nullopt, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UtfDecoding, AdvancesByOneSequenceAtATime) {
