@@ -17,7 +17,7 @@ Result<InstanceClaim> claim_single_instance() {
     const DWORD error = ::GetLastError();
     if (!claim.mutex) {
         return Error{
-            format_message(MessageKey::InstanceCheckFailed, {{"e", hresult_error_text(error)}})};
+            format_message(MessageKey::InstanceCheckFailed, {{"e", win32_error_as_hresult_text(error)}})};
     }
     if (error == ERROR_ALREADY_EXISTS) {
         claim.mutex.reset();

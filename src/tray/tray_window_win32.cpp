@@ -150,7 +150,7 @@ Result<UniqueWindow> create_tray_window(TrayWindowData& data, HWND parent) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     if (instance == nullptr) {
         std::string text = "GetModuleHandle: ";
-        text.append(hresult_error_text(::GetLastError()));
+        text.append(win32_error_as_hresult_text(::GetLastError()));
         return Error{std::move(text)};
     }
     if (!register_tray_window_class(instance)) {
@@ -160,7 +160,7 @@ Result<UniqueWindow> create_tray_window(TrayWindowData& data, HWND parent) {
                                           0, 0, 0, 0, parent, nullptr, instance, &data));
     if (!window) {
         return Error{format_message(MessageKey::TrayWindowFailed,
-                                    {{"e", hresult_error_text(::GetLastError())}})};
+                                    {{"e", win32_error_as_hresult_text(::GetLastError())}})};
     }
     return window;
 }
