@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ampersands.h"
 #include "common/version.h"
 #include "i18n/messages.h"
 
@@ -157,16 +158,6 @@ std::vector<ControlRow> about_window_controls(int dpi, int cw, int ch) {
         {K::Button, kLicensesButtonId, M::AboutLicenses, m + s(244), buttons, s(112), s(28)},
         {K::DefaultButton, kAboutCloseId, M::CloseButton, cw - m - s(96), buttons, s(96), s(28)},
     };
-}
-
-std::string double_ampersands(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        out.push_back(c);
-        if (c == '&') out.push_back('&');
-    }
-    return out;
 }
 
 std::string settings_control_text(const ControlRow& control) {

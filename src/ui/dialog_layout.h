@@ -131,9 +131,6 @@ std::vector<ControlRow> about_window_controls(int dpi, int client_width, int cli
 // The product's web page: the link's target and its visible text.
 inline constexpr std::string_view kProductWebAddress = "https://hushwell.app/";
 
-// Button texts treat "&" as a mnemonic marker; doubling shows it as itself.
-std::string double_ampersands(std::string_view text);
-
 // A settings window control's text in the current language; the start-up check box gets
 // its "&" doubled, as a button would take it for a mnemonic.
 std::string settings_control_text(const ControlRow& control);

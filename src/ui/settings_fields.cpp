@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 
+#include "common/ascii.h"
+#include "common/decimal_magnitude.h"
 #include "common/number_text.h"
 #include "config/clock_time.h"
 #include "i18n/language.h"
@@ -24,31 +26,17 @@ Error field_error(MessageKey label, std::string_view error) {
         format_message(MessageKey::FieldError, {{"label", message_text(label)}, {"e", error}})};
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char ascii_lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-    }
-    return true;
-}
-
 // The shape of a decimal number text, checked before from_chars sees it: from_chars also
 // takes "inf", "nan" and hexadecimal forms, which the boxes must refuse.
 struct DecimalShape {
     bool negative = false;
     std::size_t body = 0;  // where the text after the sign starts
-    // Roughly the power of ten of the leading digit, enough to tell a value too small for
-    // a double from one too large when from_chars reports it out of range.
-    long long magnitude = 0;
 };
+
+std::size_t skip_digits(std::string_view text, std::size_t i) {
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
+    return i;
+}
 
 std::optional<DecimalShape> decimal_shape(std::string_view text) {
     DecimalShape shape;
@@ -58,39 +46,22 @@ std::optional<DecimalShape> decimal_shape(std::string_view text) {
         ++i;
     }
     shape.body = i;
-    long long whole_digits = 0;  // significant ones, after leading zeros
-    long long fraction_zeros = 0;
-    bool significant = false;
-    bool any_digit = false;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-        any_digit = true;
-        if (text[i] != '0') significant = true;
-        if (significant) ++whole_digits;
-    }
+    i = skip_digits(text, i);
+    bool any_digit = i > shape.body;
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && is_digit(text[i]); ++i) {
-            any_digit = true;
-            if (text[i] != '0') significant = true;
-            if (!significant) ++fraction_zeros;
-        }
+        const std::size_t fraction = i + 1;
+        i = skip_digits(text, fraction);
+        any_digit = any_digit || i > fraction;
     }
     if (!any_digit) return std::nullopt;
-    long long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        bool exponent_negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            exponent_negative = text[i] == '-';
-            ++i;
-        }
-        if (i == text.size() || !is_digit(text[i])) return std::nullopt;
-        for (; i < text.size() && is_digit(text[i]); ++i) {
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (exponent_negative) exponent = -exponent;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t exponent = i;
+        i = skip_digits(text, exponent);
+        if (i == exponent) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    shape.magnitude = (whole_digits > 0 ? whole_digits : -fraction_zeros) + exponent;
     return shape;
 }
 
@@ -102,7 +73,7 @@ Result<std::uint32_t> read_integer_field(std::string_view text, MessageKey label
     if (digits.empty()) return field_message(MessageKey::FieldNotInteger, label);
     std::uint64_t value = 0;
     for (const char c : digits) {
-        if (!is_digit(c)) return field_message(MessageKey::FieldNotInteger, label);
+        if (!is_ascii_digit(c)) return field_message(MessageKey::FieldNotInteger, label);
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
         // Leading zeros never raise the value, so any number of them is fine.
         if (value > std::numeric_limits<std::uint32_t>::max()) {
@@ -123,7 +94,7 @@ Result<double> read_number_field(std::string_view text, MessageKey label) {
     const char* last = number.data() + number.size();
     double value = 0.0;
     const std::from_chars_result read = std::from_chars(first, last, value);
-    if (read.ec == std::errc::result_out_of_range && shape->magnitude <= 0) {
+    if (read.ec == std::errc::result_out_of_range && decimal_magnitude(number) <= 0) {
         // Too small for a double: the nearest value is zero, which is a fine number.
         value = 0.0;
     } else if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) {

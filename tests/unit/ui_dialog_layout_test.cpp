@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ampersands.h"
 #include "i18n/language.h"
 #include "i18n/messages.h"
 #include "ui/dialog_layout.h"
