@@ -18,7 +18,7 @@ namespace hushwell::win32 {
 
 inline constexpr wchar_t kSingleInstanceMutex[] = L"Local\\Hushwell-SingleInstance-v1";
 
-// The dialog windows as the loop calls them; production binds ui/dialogs_win32.h.
+// The dialog windows as the loop calls them; production binds the settings and About windows.
 struct TrayDialogs {
     std::function<void()> register_settings_class;
     std::function<Result<HWND>(const std::shared_ptr<ScheduleState>&, HWND tray_window)>

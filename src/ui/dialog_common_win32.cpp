@@ -33,7 +33,7 @@ ControlClass control_class(ControlKind kind) {
             return {L"BUTTON", kChild | WS_TABSTOP | BS_AUTOCHECKBOX};
         case ControlKind::TextBox:
             return {L"EDIT", kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL};
-        case ControlKind::ListBox:
+        case ControlKind::DropDownList:
             return {L"COMBOBOX", kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST};
         case ControlKind::Button:
             return {L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON};
@@ -137,8 +137,8 @@ HWND first_tab_stop(HWND window) {
 
 bool dialog_message(HWND window, MSG& message) {
     if (!::IsDialogMessageW(window, &message)) return false;
-    // Wine takes the default look off every button when Tab moves on and gives it back to
-    // none; Windows asks DM_GETDEFID. Either way the look follows the focus from here.
+    // The dialog manager restyles push buttons as Tab moves on only as far as it knows the
+    // default button, and this window is no dialog box: from here the look follows the focus.
     if (::IsWindow(window)) focus_settled(window);
     return true;
 }
@@ -162,7 +162,7 @@ POINT centre_on_work_area(int width, int height) {
     RECT work{};
     std::optional<PixelRect> area;
     if (::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
-        area = PixelRect{work.left, work.top, work.right, work.bottom};
+        area = PixelRect{work.left, work.top, work.right - work.left, work.bottom - work.top};
     }
     const PixelSize screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     const PixelPoint corner = centre_position(area, screen, {width, height});

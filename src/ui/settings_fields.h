@@ -17,19 +17,21 @@
 namespace hushwell {
 
 // One or more ASCII digits after an optional "+", at most 4294967295, White_Space around
-// allowed. Otherwise message 116 naming `label`.
+// allowed. Otherwise `MessageKey::FieldNotInteger` naming `label`.
 Result<std::uint32_t> read_integer_field(std::string_view text, MessageKey label);
 
 // A decimal number with an optional sign, fraction and exponent; a comma counts as the
 // decimal point. Words such as "nan" or "inf" and values too large for a double give
-// message 117 naming `label`.
+// `MessageKey::FieldNotNumber` naming `label`.
 Result<double> read_number_field(std::string_view text, MessageKey label);
 
 // The blackout windows box: pieces separated by commas, semicolons or any White_Space,
-// each in canonical form. Errors are message 118 with the "Blackout windows" label.
+// each in canonical form. Errors are `MessageKey::FieldError` with the
+// `MessageKey::FieldWindows` label.
 Result<std::vector<std::string>> read_blackout_windows_field(std::string_view text);
 
-// The bedtime box in canonical HH:MM form; errors are message 118 with the "Bedtime" label.
+// The bedtime box in canonical HH:MM form; errors are `MessageKey::FieldError`
+// with the `MessageKey::FieldBedtime` label.
 Result<std::string> read_bedtime_field(std::string_view text);
 
 // The windows as the box shows them: joined by ", ".
@@ -53,7 +55,7 @@ HotkeyChoices hotkey_choices_for(std::string_view stored_hotkey);
 std::string hotkey_for_row(const std::vector<std::string>& choices, int row);
 
 inline constexpr int kLanguageRowCount = 12;
-// Row 0 is message 102 in the current language; the language names never change.
+// Row 0 is `MessageKey::LanguageAutoItem` in the current language; the language names never change.
 std::vector<std::string> language_rows();
 int language_row_for(std::string_view language_setting);
 

@@ -40,12 +40,12 @@ TEST(CentrePosition, CentresInTheWorkArea) {
 }
 
 TEST(CentrePosition, WorkAreaNotAtTheOrigin) {
-    const PixelRect work{100, 40, 1380, 840};
+    const PixelRect work{100, 40, 1280, 800};
     EXPECT_EQ(centre_position(work, {1600, 900}, {280, 200}), (PixelPoint{600, 340}));
 }
 
 TEST(CentrePosition, TooLargeWindowKeepsItsTopLeftCornerInside) {
-    const PixelRect work{100, 40, 500, 340};
+    const PixelRect work{100, 40, 400, 300};
     EXPECT_EQ(centre_position(work, {1600, 900}, {800, 700}), (PixelPoint{100, 40}));
 }
 
@@ -94,11 +94,11 @@ const std::vector<Row> kSettingsAt96 = {
     {K::Label, 0, M::SettingsReshowUntilLabel, {30, 385, 256, 17}},
     {K::TextBox, 411, M::AppName, {294, 382, 72, 20}},
     {K::Label, 0, M::SettingsHotkeyLabel, {30, 409, 256, 17}},
-    {K::ListBox, 412, M::AppName, {294, 406, 180, 220}},
+    {K::DropDownList, 412, M::AppName, {294, 406, 180, 220}},
     {K::Label, 0, M::SettingsBedtimeHint, {30, 430, 444, 46}},
     {K::Check, 413, M::SettingsStartWithWindows, {18, 496, 468, 20}},
     {K::Label, 0, M::SettingsLanguageLabel, {30, 527, 256, 17}},
-    {K::ListBox, 415, M::AppName, {294, 524, 180, 320}},
+    {K::DropDownList, 415, M::AppName, {294, 524, 180, 320}},
     {K::Button, 414, M::SettingsAboutButton, {18, 560, 126, 28}},
     {K::DefaultButton, 1, M::SettingsSaveButton, {272, 560, 110, 28}},
     {K::Button, 2, M::CloseButton, {390, 560, 96, 28}},

@@ -25,7 +25,7 @@ const std::string kFadeNotNumber = "Field “Fade-in, sec”: enter a number, fo
 struct IntegerCase {
     const char* name;
     std::string text;
-    std::optional<std::uint32_t> expected;  // nothing: message 116
+    std::optional<std::uint32_t> expected;  // nothing: MessageKey::FieldNotInteger
 };
 
 class IntegerField : public SettingsFieldsTest, public testing::WithParamInterface<IntegerCase> {};
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NumberCase {
     const char* name;
     std::string text;
-    std::optional<double> expected;  // nothing: message 117
+    std::optional<double> expected;  // nothing: MessageKey::FieldNotNumber
 };
 
 class NumberField : public SettingsFieldsTest, public testing::WithParamInterface<NumberCase> {};
