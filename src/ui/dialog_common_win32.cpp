@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "win32/text_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell::win32 {
 namespace {
@@ -144,12 +145,8 @@ bool dialog_message(HWND window, MSG& message) {
 }
 
 int read_system_dpi() {
-    int measured = 0;
-    if (const HDC screen = ::GetDC(nullptr)) {
-        measured = ::GetDeviceCaps(screen, LOGPIXELSY);
-        ::ReleaseDC(nullptr, screen);
-    }
-    return usable_dpi(measured);
+    const ScopedWindowDc screen(nullptr);
+    return usable_dpi(screen.get() != nullptr ? ::GetDeviceCaps(screen.get(), LOGPIXELSY) : 0);
 }
 
 int work_area_height() {
@@ -186,6 +183,14 @@ UniqueFont create_dialog_font() {
 
 HICON load_application_icon(HINSTANCE instance) {
     return ::LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIconId));
+}
+
+bool register_dialog_class(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+    return register_window_class_once({.name = name,
+                                       .procedure = procedure,
+                                       .instance = instance,
+                                       .icon = load_application_icon(instance),
+                                       .background = button_face_brush()});
 }
 
 HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,

@@ -1,5 +1,6 @@
 #include "ui/settings_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -206,110 +207,86 @@ SettingsForm settings_form_for(const Settings& settings, bool start_with_windows
     HotkeyChoices hotkeys = hotkey_choices_for(settings.bedtime_hotkey);
     form.hotkey_choices = std::move(hotkeys.texts);
     form.hotkey_row = hotkeys.selected;
-    form.language_row = language_row_for(settings.language);
     form.start_with_windows = start_with_windows;
+    form.language_choices = language_rows();
+    form.language_row = language_row_for(settings.language);
     return form;
 }
 
 namespace {
 
-// The box a rule of the settings record is about: the first box whose value alone, put into
-// the defaults, breaks a rule. The defaults keep every rule, so this names the box without
-// repeating the rules here.
-int field_breaking_a_rule(const Settings& settings) {
-    using Copy = void (*)(Settings & to, const Settings& from);
-    struct Field {
-        int id;
-        Copy copy;
-    };
-    static constexpr Field kFields[] = {
-        {kBreakIntervalId,
-         [](Settings& t, const Settings& f) {
-             t.break_interval_minutes = f.break_interval_minutes;
-         }},
-        {kBreakDurationId,
-         [](Settings& t, const Settings& f) {
-             t.break_duration_seconds = f.break_duration_seconds;
-         }},
-        {kBreakFadeId,
-         [](Settings& t, const Settings& f) { t.break_fade_in_seconds = f.break_fade_in_seconds; }},
-        {kBlackoutWindowsId,
-         [](Settings& t, const Settings& f) {
-             t.break_blackout_windows = f.break_blackout_windows;
-         }},
-        {kBedtimeTimeId, [](Settings& t, const Settings& f) { t.bedtime_time = f.bedtime_time; }},
-        {kBedtimeFadeId,
-         [](Settings& t, const Settings& f) { t.bedtime_fade_seconds = f.bedtime_fade_seconds; }},
-        {kBedtimeAutoHideId,
-         [](Settings& t, const Settings& f) {
-             t.bedtime_auto_hide_seconds = f.bedtime_auto_hide_seconds;
-         }},
-        {kBedtimeReshowId,
-         [](Settings& t, const Settings& f) {
-             t.bedtime_reshow_minutes = f.bedtime_reshow_minutes;
-         }},
-        {kBedtimeReshowUntilId,
-         [](Settings& t, const Settings& f) {
-             t.bedtime_reshow_until_hour = f.bedtime_reshow_until_hour;
-         }},
-        {kHotkeyListId,
-         [](Settings& t, const Settings& f) { t.bedtime_hotkey = f.bedtime_hotkey; }},
-        {kLanguageListId, [](Settings& t, const Settings& f) { t.language = f.language; }},
-    };
-    for (const Field& field : kFields) {
-        Settings alone = default_settings();
-        field.copy(alone, settings);
-        if (!validate_settings(alone).ok()) return field.id;
+template <typename Value>
+Status take(Result<Value> read, Value& out) {
+    if (!read) return Error{read.error()};
+    out = std::move(read).value();
+    return success();
+}
+
+// A text box's value into its setting, or the message that its text is none.
+Status read_text_box(const FormField& field, const std::string& text, Settings& s) {
+    using F = SettingsField;
+    const MessageKey label = field.label;
+    switch (*field.setting) {
+        case F::BreakIntervalMinutes:
+            return take(read_integer_field(text, label), s.break_interval_minutes);
+        case F::BreakDurationSeconds:
+            return take(read_integer_field(text, label), s.break_duration_seconds);
+        case F::BreakFadeInSeconds:
+            return take(read_number_field(text, label), s.break_fade_in_seconds);
+        case F::BreakBlackoutWindows:
+            return take(read_blackout_windows_field(text), s.break_blackout_windows);
+        case F::BedtimeTime:
+            return take(read_bedtime_field(text), s.bedtime_time);
+        case F::BedtimeFadeSeconds:
+            return take(read_number_field(text, label), s.bedtime_fade_seconds);
+        case F::BedtimeAutoHideSeconds:
+            return take(read_integer_field(text, label), s.bedtime_auto_hide_seconds);
+        case F::BedtimeReshowMinutes:
+            return take(read_integer_field(text, label), s.bedtime_reshow_minutes);
+        case F::BedtimeReshowUntilHour:
+            return take(read_integer_field(text, label), s.bedtime_reshow_until_hour);
+        default:
+            return success();
     }
-    return kNoControlId;
+}
+
+// Check boxes and lists always hold a value.
+void read_choice(const FormField& field, const SettingsForm& form, Settings& s) {
+    switch (*field.setting) {
+        case SettingsField::BreakEnabled:
+            s.break_enabled = form.*field.flag;
+            break;
+        case SettingsField::BedtimeEnabled:
+            s.bedtime_enabled = form.*field.flag;
+            break;
+        case SettingsField::BedtimeHotkey:
+            s.bedtime_hotkey = hotkey_for_row(form.*field.rows, form.*field.row);
+            break;
+        case SettingsField::Language:
+            s.language = language_setting_for_row(std::max(form.*field.row, 0));
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
 
 SettingsFormReading read_settings_form(const SettingsForm& form) {
     Settings settings = default_settings();
-    settings.break_enabled = form.break_enabled;
-    const auto problem = [](int field, const std::string& text) {
-        return SettingsFormReading{Error{text}, field};
-    };
-
-    // The boxes are read in the order the user sees them, so the message names the first
-    // box from the top that needs fixing.
-    const auto interval = read_integer_field(form.break_interval, MessageKey::FieldInterval);
-    if (!interval) return problem(kBreakIntervalId, interval.error());
-    settings.break_interval_minutes = *interval;
-    const auto duration = read_integer_field(form.break_duration, MessageKey::FieldDuration);
-    if (!duration) return problem(kBreakDurationId, duration.error());
-    settings.break_duration_seconds = *duration;
-    const auto break_fade = read_number_field(form.break_fade_in, MessageKey::FieldFade);
-    if (!break_fade) return problem(kBreakFadeId, break_fade.error());
-    settings.break_fade_in_seconds = *break_fade;
-    auto windows = read_blackout_windows_field(form.blackout_windows);
-    if (!windows) return problem(kBlackoutWindowsId, windows.error());
-    settings.break_blackout_windows = std::move(windows).value();
-
-    settings.bedtime_enabled = form.bedtime_enabled;
-    auto bedtime = read_bedtime_field(form.bedtime_time);
-    if (!bedtime) return problem(kBedtimeTimeId, bedtime.error());
-    settings.bedtime_time = std::move(bedtime).value();
-    const auto bedtime_fade = read_number_field(form.bedtime_fade, MessageKey::FieldFade);
-    if (!bedtime_fade) return problem(kBedtimeFadeId, bedtime_fade.error());
-    settings.bedtime_fade_seconds = *bedtime_fade;
-    const auto auto_hide = read_integer_field(form.bedtime_auto_hide, MessageKey::FieldAutoHide);
-    if (!auto_hide) return problem(kBedtimeAutoHideId, auto_hide.error());
-    settings.bedtime_auto_hide_seconds = *auto_hide;
-    const auto reshow = read_integer_field(form.bedtime_reshow, MessageKey::FieldReshow);
-    if (!reshow) return problem(kBedtimeReshowId, reshow.error());
-    settings.bedtime_reshow_minutes = *reshow;
-    const auto until = read_integer_field(form.bedtime_reshow_until, MessageKey::FieldReshowUntil);
-    if (!until) return problem(kBedtimeReshowUntilId, until.error());
-    settings.bedtime_reshow_until_hour = *until;
-
-    settings.bedtime_hotkey = hotkey_for_row(form.hotkey_choices, form.hotkey_row);
-    settings.language = language_setting_for_row(form.language_row < 0 ? 0 : form.language_row);
-
-    if (Status valid = validate_settings(settings); !valid) {
-        return problem(field_breaking_a_rule(settings), valid.error());
+    for (const FormField& field : kSettingsFormFields) {
+        if (!field.setting) continue;
+        if (field.control != ControlKind::TextBox) {
+            read_choice(field, form, settings);
+        } else if (Status read = read_text_box(field, form.*field.text, settings); !read) {
+            return {Error{read.error()}, field.id};
+        }
+    }
+    for (const FormField& field : kSettingsFormFields) {
+        if (!field.setting) continue;
+        if (Status valid = check_setting(settings, *field.setting); !valid) {
+            return {Error{valid.error()}, field.id};
+        }
     }
     return {std::move(settings), kNoControlId};
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,14 +75,86 @@ struct SettingsForm {
     std::string bedtime_reshow_until;
     std::vector<std::string> hotkey_choices;
     int hotkey_row = -1;
-    int language_row = -1;
     bool start_with_windows = false;
+    std::vector<std::string> language_choices;
+    int language_row = -1;
 };
+
+// One box of the settings window: its control, where the form keeps its state, the group
+// check box that enables it, the label that names it in messages and the setting it is read
+// into (none for the start-up choice, which is no setting).
+struct FormField {
+    int id = kNoControlId;
+    ControlKind control = ControlKind::TextBox;
+    int enabled_by = kNoControlId;
+    MessageKey label = MessageKey::AppName;
+    std::optional<SettingsField> setting;
+    bool SettingsForm::*flag = nullptr;                      // a check box
+    std::string SettingsForm::*text = nullptr;               // a text box
+    std::vector<std::string> SettingsForm::*rows = nullptr;  // a drop-down list
+    int SettingsForm::*row = nullptr;                        // its selected row
+};
+
+constexpr FormField check_field(int id, bool SettingsForm::*flag,
+                                std::optional<SettingsField> setting) {
+    return {.id = id, .control = ControlKind::Check, .setting = setting, .flag = flag};
+}
+
+constexpr FormField text_field(int id, int enabled_by, std::string SettingsForm::*text,
+                               MessageKey label, SettingsField setting) {
+    return {.id = id,
+            .control = ControlKind::TextBox,
+            .enabled_by = enabled_by,
+            .label = label,
+            .setting = setting,
+            .text = text};
+}
+
+constexpr FormField list_field(int id, int enabled_by, std::vector<std::string> SettingsForm::*rows,
+                               int SettingsForm::*row, SettingsField setting) {
+    return {.id = id,
+            .control = ControlKind::DropDownList,
+            .enabled_by = enabled_by,
+            .setting = setting,
+            .rows = rows,
+            .row = row};
+}
+
+// The boxes in the order the user sees them, which is the order they are read and checked
+// in, so that a message names the first box from the top that needs fixing.
+inline constexpr std::array<FormField, 14> kSettingsFormFields{{
+    check_field(kBreakEnabledId, &SettingsForm::break_enabled, SettingsField::BreakEnabled),
+    text_field(kBreakIntervalId, kBreakEnabledId, &SettingsForm::break_interval,
+               MessageKey::FieldInterval, SettingsField::BreakIntervalMinutes),
+    text_field(kBreakDurationId, kBreakEnabledId, &SettingsForm::break_duration,
+               MessageKey::FieldDuration, SettingsField::BreakDurationSeconds),
+    text_field(kBreakFadeId, kBreakEnabledId, &SettingsForm::break_fade_in, MessageKey::FieldFade,
+               SettingsField::BreakFadeInSeconds),
+    text_field(kBlackoutWindowsId, kBreakEnabledId, &SettingsForm::blackout_windows,
+               MessageKey::FieldWindows, SettingsField::BreakBlackoutWindows),
+    check_field(kBedtimeEnabledId, &SettingsForm::bedtime_enabled, SettingsField::BedtimeEnabled),
+    text_field(kBedtimeTimeId, kBedtimeEnabledId, &SettingsForm::bedtime_time,
+               MessageKey::FieldBedtime, SettingsField::BedtimeTime),
+    text_field(kBedtimeFadeId, kBedtimeEnabledId, &SettingsForm::bedtime_fade,
+               MessageKey::FieldFade, SettingsField::BedtimeFadeSeconds),
+    text_field(kBedtimeAutoHideId, kBedtimeEnabledId, &SettingsForm::bedtime_auto_hide,
+               MessageKey::FieldAutoHide, SettingsField::BedtimeAutoHideSeconds),
+    text_field(kBedtimeReshowId, kBedtimeEnabledId, &SettingsForm::bedtime_reshow,
+               MessageKey::FieldReshow, SettingsField::BedtimeReshowMinutes),
+    text_field(kBedtimeReshowUntilId, kBedtimeEnabledId, &SettingsForm::bedtime_reshow_until,
+               MessageKey::FieldReshowUntil, SettingsField::BedtimeReshowUntilHour),
+    list_field(kHotkeyListId, kBedtimeEnabledId, &SettingsForm::hotkey_choices,
+               &SettingsForm::hotkey_row, SettingsField::BedtimeHotkey),
+    check_field(kStartWithWindowsId, &SettingsForm::start_with_windows, std::nullopt),
+    list_field(kLanguageListId, kNoControlId, &SettingsForm::language_choices,
+               &SettingsForm::language_row, SettingsField::Language),
+}};
 
 SettingsForm settings_form_for(const Settings& settings, bool start_with_windows);
 
 // Reads the boxes in the window's order, stopping at the first that cannot be read, then
-// checks the whole record; the error is the one message the user is shown.
+// checks the rules of the values in the same order; the error is the one message the user
+// is shown.
 Result<Settings> settings_from_form(const SettingsForm& form);
 
 struct SettingsFormReading {

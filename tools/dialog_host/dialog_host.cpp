@@ -39,6 +39,7 @@
 #include "ui/about_window_win32.h"
 #include "ui/dialog_common_win32.h"
 #include "ui/settings_window_win32.h"
+#include "win32/handles.h"
 #include "win32/text_win32.h"
 
 namespace hushwell {
@@ -108,21 +109,14 @@ public:
         }
     }
 
-    ~Host() {
-        if (settings_ != nullptr) ::DestroyWindow(settings_);
-    }
-
     void show_status() {
         const TrayStatus status = build_tray_status(*state_);
         ::SetWindowTextW(window_, win32::to_wide(status.text).c_str());
     }
 
     void show_settings() {
-        if (settings_ != nullptr && settings_language_ != current_language()) {
-            ::DestroyWindow(settings_);
-            settings_ = nullptr;
-        }
-        if (settings_ == nullptr) {
+        if (settings_ && settings_language_ != current_language()) settings_.reset();
+        if (!settings_) {
             Result<HWND> created =
                 create_settings_window({.state = state_, .tray_window = window_});
             if (!created) {
@@ -132,15 +126,15 @@ public:
                 ::MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
                 return;
             }
-            settings_ = *created;
+            settings_.reset(*created);
             settings_language_ = current_language();
         }
-        present_settings_window(settings_);
+        present_settings_window(settings_.get());
     }
 
     void show_about() {
         const HWND owner =
-            (settings_ != nullptr && ::IsWindowVisible(settings_)) ? settings_ : nullptr;
+            (settings_ && ::IsWindowVisible(settings_.get())) ? settings_.get() : nullptr;
         init_common_controls();
         run_about_window(owner, about_services_);
     }
@@ -164,7 +158,7 @@ public:
                 show_about();
                 continue;
             }
-            if (settings_ != nullptr && win32::dialog_message(settings_, message)) continue;
+            if (settings_ && win32::dialog_message(settings_.get(), message)) continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
@@ -173,7 +167,7 @@ public:
 private:
     HWND window_;
     std::shared_ptr<ScheduleState> state_;
-    HWND settings_ = nullptr;
+    win32::UniqueWindow settings_;
     Language settings_language_ = Language::English;
     AboutWindowServices about_services_ = production_about_window_services();
 };
