@@ -15,27 +15,21 @@ namespace hushwell {
 namespace {
 
 // The record's fields in declared order: the order in which values are checked.
-enum class Field : std::uint8_t {
-    BreakEnabled,
-    BreakIntervalMinutes,
-    BreakDurationSeconds,
-    BreakFadeInSeconds,
-    BreakBlackoutWindows,
-    BedtimeEnabled,
-    BedtimeTime,
-    BedtimeFadeSeconds,
-    BedtimeAutoHideSeconds,
-    BedtimeReshowMinutes,
-    BedtimeReshowUntilHour,
-    BedtimeHotkey,
-    Language,
-};
+using Field = SettingsField;
 
-constexpr std::array<std::string_view, 13> kFieldNames{
-    "break_enabled",          "break_interval_minutes",    "break_duration_seconds",
-    "break_fade_in_seconds",  "break_blackout_windows",    "bedtime_enabled",
-    "bedtime_time",           "bedtime_fade_seconds",      "bedtime_auto_hide_seconds",
-    "bedtime_reshow_minutes", "bedtime_reshow_until_hour", "bedtime_hotkey",
+constexpr std::array<std::string_view, kSettingsFieldCount> kFieldNames{
+    "break_enabled",
+    "break_interval_minutes",
+    "break_duration_seconds",
+    "break_fade_in_seconds",
+    "break_blackout_windows",
+    "bedtime_enabled",
+    "bedtime_time",
+    "bedtime_fade_seconds",
+    "bedtime_auto_hide_seconds",
+    "bedtime_reshow_minutes",
+    "bedtime_reshow_until_hour",
+    "bedtime_hotkey",
     "language",
 };
 
@@ -261,33 +255,32 @@ Status read_language(const Captured& value, std::string& out) {
 
 Status read_field(const SettingsHandler& handler, Field field, Settings& s) {
     const Captured& v = handler.captured(field);
-    using L = SettingsField;
     switch (field) {
         case Field::BreakEnabled: return read_flag(v, field, s.break_enabled);
         case Field::BreakIntervalMinutes:
-            return read_count(v, field, field_limits(L::BreakIntervalMinutes),
+            return read_count(v, field, field_limits(Field::BreakIntervalMinutes),
                               s.break_interval_minutes);
         case Field::BreakDurationSeconds:
-            return read_count(v, field, field_limits(L::BreakDurationSeconds),
+            return read_count(v, field, field_limits(Field::BreakDurationSeconds),
                               s.break_duration_seconds);
         case Field::BreakFadeInSeconds:
-            return read_seconds(v, field, field_limits(L::BreakFadeInSeconds),
+            return read_seconds(v, field, field_limits(Field::BreakFadeInSeconds),
                                 s.break_fade_in_seconds);
         case Field::BreakBlackoutWindows:
             return read_windows(v, handler.windows(), s.break_blackout_windows);
         case Field::BedtimeEnabled: return read_flag(v, field, s.bedtime_enabled);
         case Field::BedtimeTime: return read_bedtime(v, s.bedtime_time);
         case Field::BedtimeFadeSeconds:
-            return read_seconds(v, field, field_limits(L::BedtimeFadeSeconds),
+            return read_seconds(v, field, field_limits(Field::BedtimeFadeSeconds),
                                 s.bedtime_fade_seconds);
         case Field::BedtimeAutoHideSeconds:
-            return read_count(v, field, field_limits(L::BedtimeAutoHideSeconds),
+            return read_count(v, field, field_limits(Field::BedtimeAutoHideSeconds),
                               s.bedtime_auto_hide_seconds);
         case Field::BedtimeReshowMinutes:
-            return read_count(v, field, field_limits(L::BedtimeReshowMinutes),
+            return read_count(v, field, field_limits(Field::BedtimeReshowMinutes),
                               s.bedtime_reshow_minutes);
         case Field::BedtimeReshowUntilHour:
-            return read_count(v, field, field_limits(L::BedtimeReshowUntilHour),
+            return read_count(v, field, field_limits(Field::BedtimeReshowUntilHour),
                               s.bedtime_reshow_until_hour);
         case Field::BedtimeHotkey: return read_hotkey(v, s.bedtime_hotkey);
         case Field::Language: return read_language(v, s.language);
