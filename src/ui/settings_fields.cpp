@@ -291,10 +291,6 @@ SettingsFormReading read_settings_form(const SettingsForm& form) {
     return {std::move(settings), kNoControlId};
 }
 
-Result<Settings> settings_from_form(const SettingsForm& form) {
-    return read_settings_form(form).settings;
-}
-
 SaveFollowUp save_follow_up(bool startup_switched, bool language_changed) {
     // A failed start-up switch keeps the window up so that the user sees which choice did
     // not take, unless the window has to be rebuilt anyway.

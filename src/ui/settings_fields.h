@@ -152,17 +152,15 @@ inline constexpr std::array<FormField, 14> kSettingsFormFields{{
 
 SettingsForm settings_form_for(const Settings& settings, bool start_with_windows);
 
-// Reads the boxes in the window's order, stopping at the first that cannot be read, then
-// checks the rules of the values in the same order; the error is the one message the user
-// is shown.
-Result<Settings> settings_from_form(const SettingsForm& form);
-
 struct SettingsFormReading {
     Result<Settings> settings;
     // With an error: the id of the box to correct, where the focus goes once the user has
     // read the message.
     int problem_field = kNoControlId;
 };
+// Reads the boxes in the window's order, stopping at the first that cannot be read, then
+// checks the rules of the values in the same order; the error is the one message the user
+// is shown.
 SettingsFormReading read_settings_form(const SettingsForm& form);
 
 // What the window does after the new settings were written and applied.

@@ -256,6 +256,10 @@ TEST_F(SettingsFieldsTest, LanguageRows) {
     EXPECT_EQ(german[2], "Deutsch");
 }
 
+Result<Settings> settings_from_form(const SettingsForm& form) {
+    return read_settings_form(form).settings;
+}
+
 // The whole form: what a save reads from the boxes, in order.
 class SettingsFormTest : public SettingsFieldsTest {
 protected:
