@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ascii.h"
+#include "common/decimal_magnitude.h"
 #include "i18n/unicode.h"
 
 namespace hushwell {
@@ -33,45 +34,6 @@ constexpr std::string_view kInvalidCodePoint = "invalid unicode code point";
 constexpr std::string_view kControlCharacter =
     "control character (\\u0000-\\u001F) found while parsing a string";
 constexpr std::string_view kRecursionLimit = "recursion limit exceeded";
-
-// The name the magnitude estimate below uses for the digit test.
-constexpr bool is_digit(char c) noexcept { return is_ascii_digit(c); }
-
-// Sign of the decimal exponent of a number's leading significant digit: positive for values
-// of 1 and above. from_chars reports both overflow and underflow as out of range, and only
-// overflow is a fault (an underflow is zero). Either happens only hundreds of orders of
-// magnitude away from 1, so a saturated estimate is enough to tell them apart.
-bool is_at_least_one(std::string_view number) {
-    std::size_t i = number.front() == '-' ? 1 : 0;
-    long long magnitude = 0;
-    bool seen_significant = false;
-    for (; i < number.size() && is_digit(number[i]); ++i) {
-        if (number[i] != '0') seen_significant = true;
-        if (seen_significant && magnitude < 1'000'000'000) ++magnitude;
-    }
-    if (i < number.size() && number[i] == '.') {
-        for (++i; i < number.size() && is_digit(number[i]); ++i) {
-            if (seen_significant) continue;
-            if (number[i] != '0') {
-                seen_significant = true;
-                break;
-            }
-            if (magnitude > -1'000'000'000) --magnitude;
-        }
-        while (i < number.size() && is_digit(number[i])) ++i;
-    }
-    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-        ++i;
-        bool negative = false;
-        if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
-        long long exponent = 0;
-        for (; i < number.size(); ++i) {
-            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000'000LL);
-        }
-        magnitude += negative ? -exponent : exponent;
-    }
-    return magnitude > 0;
-}
 
 class Reader {
 public:
@@ -307,7 +269,8 @@ private:
         const auto [end, error] =
             std::from_chars(number.data(), number.data() + number.size(), value.floating);
         if (error == std::errc::result_out_of_range) {
-            if (is_at_least_one(number)) return fail(kNumberOutOfRange, pos_ - 1);
+            // Only an overflow is a fault; an underflow is zero.
+            if (decimal_magnitude(number) > 0) return fail(kNumberOutOfRange, pos_ - 1);
             value.floating = negative ? -0.0 : 0.0;
         } else if (error != std::errc{} || end != number.data() + number.size()) {
             return fail(kInvalidNumber, start);

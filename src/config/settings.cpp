@@ -11,48 +11,88 @@ namespace hushwell {
 namespace {
 
 // Written so that NaN fails too: every comparison with it is false.
-bool within(double value, double low, double high) { return value >= low && value <= high; }
+Status check_limits(double value, const FieldLimits& limits) {
+    if (value >= limits.min && value <= limits.max) return success();
+    return Error{format_message(limits.out_of_range)};
+}
 
-Error message(MessageKey key) { return Error{format_message(key)}; }
-
-}  // namespace
-
-Settings default_settings() { return Settings{}; }
-
-Status validate_settings(const Settings& settings) {
-    if (settings.break_interval_minutes < 1 || settings.break_interval_minutes > 480) {
-        return message(MessageKey::BreakIntervalRange);
-    }
-    if (settings.break_duration_seconds < 5 || settings.break_duration_seconds > 3600) {
-        return message(MessageKey::BreakDurationRange);
-    }
-    if (!within(settings.break_fade_in_seconds, 0.0, 120.0)) {
-        return message(MessageKey::BreakFadeRange);
-    }
+Status check_windows(const std::vector<std::string>& windows) {
     // The count is checked before any item is parsed, so a long list of bad windows is
     // reported as too long rather than by its first bad item.
-    if (settings.break_blackout_windows.size() > kMaxBlackoutWindows) {
+    if (windows.size() > kMaxBlackoutWindows) {
         const std::string max = std::to_string(kMaxBlackoutWindows);
         return Error{format_message(MessageKey::TooManyWindows, {{"max", max}})};
     }
-    for (const std::string& window : settings.break_blackout_windows) {
+    for (const std::string& window : windows) {
         const Result<BlackoutWindow> parsed = parse_blackout_window(window);
         if (!parsed) return Error{parsed.error()};
     }
-    if (const Result<ClockTime> bedtime = parse_clock_time(settings.bedtime_time); !bedtime) {
-        return Error{format_message(MessageKey::BedtimeTimeInvalid, {{"err", bedtime.error()}})};
+    return success();
+}
+
+Status check_bedtime(const std::string& bedtime) {
+    const Result<ClockTime> time = parse_clock_time(bedtime);
+    if (time) return success();
+    return Error{format_message(MessageKey::BedtimeTimeInvalid, {{"err", time.error()}})};
+}
+
+Status check_hotkey(const std::string& text) {
+    const Result<Hotkey> hotkey = parse_hotkey(text);
+    if (hotkey) return success();
+    return Error{hotkey.error()};
+}
+
+Status check_language(const std::string& language) {
+    if (is_valid_language_setting(language)) return success();
+    return Error{
+        format_message(MessageKey::LanguageUnknown, {{"value", quoted_excerpt(language)}})};
+}
+
+}  // namespace
+
+Settings default_settings() {
+    return Settings{};
+}
+
+Status check_setting(const Settings& s, SettingsField field) {
+    using F = SettingsField;
+    switch (field) {
+        case F::BreakEnabled:
+        case F::BedtimeEnabled:
+            return success();
+        case F::BreakIntervalMinutes:
+            return check_limits(s.break_interval_minutes, field_limits(F::BreakIntervalMinutes));
+        case F::BreakDurationSeconds:
+            return check_limits(s.break_duration_seconds, field_limits(F::BreakDurationSeconds));
+        case F::BreakFadeInSeconds:
+            return check_limits(s.break_fade_in_seconds, field_limits(F::BreakFadeInSeconds));
+        case F::BreakBlackoutWindows:
+            return check_windows(s.break_blackout_windows);
+        case F::BedtimeTime:
+            return check_bedtime(s.bedtime_time);
+        case F::BedtimeFadeSeconds:
+            return check_limits(s.bedtime_fade_seconds, field_limits(F::BedtimeFadeSeconds));
+        case F::BedtimeAutoHideSeconds:
+            return check_limits(s.bedtime_auto_hide_seconds,
+                                field_limits(F::BedtimeAutoHideSeconds));
+        case F::BedtimeReshowMinutes:
+            return check_limits(s.bedtime_reshow_minutes, field_limits(F::BedtimeReshowMinutes));
+        case F::BedtimeReshowUntilHour:
+            return check_limits(s.bedtime_reshow_until_hour,
+                                field_limits(F::BedtimeReshowUntilHour));
+        case F::BedtimeHotkey:
+            return check_hotkey(s.bedtime_hotkey);
+        case F::Language:
+            return check_language(s.language);
     }
-    if (!within(settings.bedtime_fade_seconds, 0.0, 600.0)) {
-        return message(MessageKey::BedtimeFadeRange);
-    }
-    if (settings.bedtime_auto_hide_seconds > 3600) return message(MessageKey::BedtimeAutoHideRange);
-    if (settings.bedtime_reshow_minutes > 240) return message(MessageKey::BedtimeReshowRange);
-    if (settings.bedtime_reshow_until_hour > 23) return message(MessageKey::ReshowUntilRange);
-    if (const Result<Hotkey> hotkey = parse_hotkey(settings.bedtime_hotkey); !hotkey) {
-        return Error{hotkey.error()};
-    }
-    if (!is_valid_language_setting(settings.language)) {
-        return Error{format_message(MessageKey::LanguageUnknown, {{"value", quoted_excerpt(settings.language)}})};
+    return success();
+}
+
+Status validate_settings(const Settings& settings) {
+    for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
+        if (Status checked = check_setting(settings, static_cast<SettingsField>(i)); !checked) {
+            return checked;
+        }
     }
     return success();
 }

@@ -3,11 +3,14 @@
 // window's fields. Clock times, windows, the hotkey and the language are kept as their
 // canonical texts; consumers parse them again when they need the value.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/result.h"
+#include "i18n/message_key.h"
 
 namespace hushwell {
 
@@ -29,9 +32,59 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// The record's fields in declared order, which is the order their rules are checked in:
+// the first broken one is the one reported.
+enum class SettingsField : std::uint8_t {
+    BreakEnabled,
+    BreakIntervalMinutes,
+    BreakDurationSeconds,
+    BreakFadeInSeconds,
+    BreakBlackoutWindows,
+    BedtimeEnabled,
+    BedtimeTime,
+    BedtimeFadeSeconds,
+    BedtimeAutoHideSeconds,
+    BedtimeReshowMinutes,
+    BedtimeReshowUntilHour,
+    BedtimeHotkey,
+    Language,
+};
+inline constexpr std::size_t kSettingsFieldCount = 13;
+
+// The inclusive range of a numeric field and the message that states it. The seconds of a
+// fade take fractions within their range; every other numeric field is a whole number.
+struct FieldLimits {
+    SettingsField field;
+    std::uint32_t min;
+    std::uint32_t max;
+    MessageKey out_of_range;
+};
+
+inline constexpr std::array<FieldLimits, 7> kFieldLimits{{
+    {SettingsField::BreakIntervalMinutes, 1, 480, MessageKey::BreakIntervalRange},
+    {SettingsField::BreakDurationSeconds, 5, 3600, MessageKey::BreakDurationRange},
+    {SettingsField::BreakFadeInSeconds, 0, 120, MessageKey::BreakFadeRange},
+    {SettingsField::BedtimeFadeSeconds, 0, 600, MessageKey::BedtimeFadeRange},
+    {SettingsField::BedtimeAutoHideSeconds, 0, 3600, MessageKey::BedtimeAutoHideRange},
+    {SettingsField::BedtimeReshowMinutes, 0, 240, MessageKey::BedtimeReshowRange},
+    {SettingsField::BedtimeReshowUntilHour, 0, 23, MessageKey::ReshowUntilRange},
+}};
+
+// The limits of a numeric field; asking for those of another field does not compile.
+consteval const FieldLimits& field_limits(SettingsField field) {
+    for (const FieldLimits& limits : kFieldLimits) {
+        if (limits.field == field) return limits;
+    }
+    throw "a field without limits";
+}
+
 inline constexpr std::size_t kMaxBlackoutWindows = 16;
 
 Settings default_settings();
+
+// Success, or the message of the rule the value of `field` breaks, in the current language.
+// Every rule is about one field alone.
+Status check_setting(const Settings& settings, SettingsField field);
 
 // Success, or the message of the first rule the record breaks, in the current language.
 Status validate_settings(const Settings& settings);

@@ -15,27 +15,21 @@ namespace hushwell {
 namespace {
 
 // The record's fields in declared order: the order in which values are checked.
-enum class Field : std::uint8_t {
-    BreakEnabled,
-    BreakIntervalMinutes,
-    BreakDurationSeconds,
-    BreakFadeInSeconds,
-    BreakBlackoutWindows,
-    BedtimeEnabled,
-    BedtimeTime,
-    BedtimeFadeSeconds,
-    BedtimeAutoHideSeconds,
-    BedtimeReshowMinutes,
-    BedtimeReshowUntilHour,
-    BedtimeHotkey,
-    Language,
-};
+using Field = SettingsField;
 
-constexpr std::array<std::string_view, 13> kFieldNames{
-    "break_enabled",          "break_interval_minutes",    "break_duration_seconds",
-    "break_fade_in_seconds",  "break_blackout_windows",    "bedtime_enabled",
-    "bedtime_time",           "bedtime_fade_seconds",      "bedtime_auto_hide_seconds",
-    "bedtime_reshow_minutes", "bedtime_reshow_until_hour", "bedtime_hotkey",
+constexpr std::array<std::string_view, kSettingsFieldCount> kFieldNames{
+    "break_enabled",
+    "break_interval_minutes",
+    "break_duration_seconds",
+    "break_fade_in_seconds",
+    "break_blackout_windows",
+    "bedtime_enabled",
+    "bedtime_time",
+    "bedtime_fade_seconds",
+    "bedtime_auto_hide_seconds",
+    "bedtime_reshow_minutes",
+    "bedtime_reshow_until_hour",
+    "bedtime_hotkey",
     "language",
 };
 
@@ -184,20 +178,20 @@ Status read_flag(const Captured& value, Field field, bool& out) {
     return success();
 }
 
-Status read_count(const Captured& value, Field field, std::uint32_t min, std::uint32_t max,
+Status read_count(const Captured& value, Field field, const FieldLimits& limits,
                   std::uint32_t& out) {
     if (value.kind == Captured::Kind::Number && value.number.kind == JsonNumber::Kind::Integer &&
-        value.number.integer >= min && value.number.integer <= max) {
+        value.number.integer >= limits.min && value.number.integer <= limits.max) {
         out = static_cast<std::uint32_t>(value.number.integer);
         return success();
     }
-    const std::string low = std::to_string(min);
-    const std::string high = std::to_string(max);
+    const std::string low = std::to_string(limits.min);
+    const std::string high = std::to_string(limits.max);
     return Error{format_message(MessageKey::ParamNotInteger,
                                 {{"key", name_of(field)}, {"min", low}, {"max", high}})};
 }
 
-Status read_seconds(const Captured& value, Field field, std::uint32_t max, double& out) {
+Status read_seconds(const Captured& value, Field field, const FieldLimits& limits, double& out) {
     if (value.kind == Captured::Kind::Number) {
         double seconds = value.number.floating;
         if (value.number.kind == JsonNumber::Kind::Integer) {
@@ -205,15 +199,16 @@ Status read_seconds(const Captured& value, Field field, std::uint32_t max, doubl
         } else if (value.number.kind == JsonNumber::Kind::NegativeInteger) {
             seconds = static_cast<double>(value.number.negative_integer);
         }
-        if (seconds >= 0.0 && seconds <= static_cast<double>(max)) {
+        if (seconds >= limits.min && seconds <= limits.max) {
             // -0 compares equal to 0; store the plain zero so that it is written as 0.0.
             out = seconds == 0.0 ? 0.0 : seconds;
             return success();
         }
     }
-    const std::string high = std::to_string(max);
+    const std::string low = std::to_string(limits.min);
+    const std::string high = std::to_string(limits.max);
     return Error{format_message(MessageKey::ParamNotNumber,
-                                {{"key", name_of(field)}, {"min", "0"}, {"max", high}})};
+                                {{"key", name_of(field)}, {"min", low}, {"max", high}})};
 }
 
 Status read_windows(const Captured& value, const WindowsCapture& windows,
@@ -263,21 +258,30 @@ Status read_field(const SettingsHandler& handler, Field field, Settings& s) {
     switch (field) {
         case Field::BreakEnabled: return read_flag(v, field, s.break_enabled);
         case Field::BreakIntervalMinutes:
-            return read_count(v, field, 1, 480, s.break_interval_minutes);
+            return read_count(v, field, field_limits(Field::BreakIntervalMinutes),
+                              s.break_interval_minutes);
         case Field::BreakDurationSeconds:
-            return read_count(v, field, 5, 3600, s.break_duration_seconds);
-        case Field::BreakFadeInSeconds: return read_seconds(v, field, 120, s.break_fade_in_seconds);
+            return read_count(v, field, field_limits(Field::BreakDurationSeconds),
+                              s.break_duration_seconds);
+        case Field::BreakFadeInSeconds:
+            return read_seconds(v, field, field_limits(Field::BreakFadeInSeconds),
+                                s.break_fade_in_seconds);
         case Field::BreakBlackoutWindows:
             return read_windows(v, handler.windows(), s.break_blackout_windows);
         case Field::BedtimeEnabled: return read_flag(v, field, s.bedtime_enabled);
         case Field::BedtimeTime: return read_bedtime(v, s.bedtime_time);
-        case Field::BedtimeFadeSeconds: return read_seconds(v, field, 600, s.bedtime_fade_seconds);
+        case Field::BedtimeFadeSeconds:
+            return read_seconds(v, field, field_limits(Field::BedtimeFadeSeconds),
+                                s.bedtime_fade_seconds);
         case Field::BedtimeAutoHideSeconds:
-            return read_count(v, field, 0, 3600, s.bedtime_auto_hide_seconds);
+            return read_count(v, field, field_limits(Field::BedtimeAutoHideSeconds),
+                              s.bedtime_auto_hide_seconds);
         case Field::BedtimeReshowMinutes:
-            return read_count(v, field, 0, 240, s.bedtime_reshow_minutes);
+            return read_count(v, field, field_limits(Field::BedtimeReshowMinutes),
+                              s.bedtime_reshow_minutes);
         case Field::BedtimeReshowUntilHour:
-            return read_count(v, field, 0, 23, s.bedtime_reshow_until_hour);
+            return read_count(v, field, field_limits(Field::BedtimeReshowUntilHour),
+                              s.bedtime_reshow_until_hour);
         case Field::BedtimeHotkey: return read_hotkey(v, s.bedtime_hotkey);
         case Field::Language: return read_language(v, s.language);
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/pixel_rect.h"
+
 namespace hushwell {
 
 struct ScreenGeometry {
@@ -56,15 +58,6 @@ std::int32_t refit_font_size(std::int32_t size, std::int32_t measured_width, dou
 
 // The text the countdown font is fitted to: wide enough for every countdown of the break.
 std::string_view countdown_sample(std::uint32_t duration_seconds);
-
-struct PixelRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
 
 struct BreakSpacing {
     std::int32_t title_gap = 0;      // above the title, within the block

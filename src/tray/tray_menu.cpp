@@ -1,5 +1,6 @@
 #include "tray/tray_menu.h"
 
+#include "common/ampersands.h"
 #include "i18n/messages.h"
 #include "tray/app_messages.h"
 
@@ -17,13 +18,7 @@ TrayEventAction tray_event_action(std::uint32_t event, bool version4) {
 }
 
 std::string menu_literal_text(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        result.push_back(c);
-        if (c == '&') result.push_back('&');
-    }
-    return result;
+    return double_ampersands(text);
 }
 
 std::vector<TrayMenuItem> tray_menu_items(std::string_view status_line, bool screen_up,

@@ -17,8 +17,9 @@
 #include "tray/tray_icon_image_win32.h"
 #include "tray/tray_status.h"
 #include "tray/tray_window_win32.h"
+#include "ui/about_window_win32.h"
 #include "ui/dialog_common_win32.h"
-#include "ui/dialogs_win32.h"
+#include "ui/settings_window_win32.h"
 #include "win32/common_controls_win32.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
@@ -217,10 +218,12 @@ TrayEnvironment production_tray_environment() {
         return std::unique_ptr<TrayIconShell>(new NotifyIconShell(window, images));
     };
     environment.screens = win32_screen_calls();
-    environment.dialogs.create_settings = create_settings_window;
+    environment.dialogs.create_settings = [](const auto& state, HWND tray_window) {
+        return create_settings_window({.state = state, .tray_window = tray_window});
+    };
     environment.dialogs.present_settings = present_settings_window;
     environment.dialogs.show_startup_choice = show_startup_choice;
-    environment.dialogs.run_about = run_about_window;
+    environment.dialogs.run_about = [](HWND owner) { run_about_window(owner); };
     environment.save_on_first_start = [](const Settings& settings) {
         if (windows_settings_file_system().is_file(settings_path())) return;
         const Status saved = save_settings(settings);

@@ -10,6 +10,7 @@
 #include "ui/dialog_layout.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell {
 namespace {
@@ -26,7 +27,7 @@ struct AboutWindowData {
 };
 
 AboutWindowData* data_of(HWND window) {
-    return reinterpret_cast<AboutWindowData*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    return win32::window_state<AboutWindowData>(window);
 }
 
 void enable_owner(const AboutWindowData& data) {
@@ -90,19 +91,15 @@ bool on_notify(HWND window, const NMHDR& header) {
     return true;
 }
 
-LRESULT CALLBACK about_window_procedure(HWND window, UINT message, WPARAM wparam,
-                                        LPARAM lparam) noexcept {
+LRESULT on_about_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (AboutWindowData* data = data_of(window)) {
         if (const auto handled = win32::handle_dialog_focus(window, data->focus, message, wparam))
             return *handled;
     }
     switch (message) {
-        case WM_NCCREATE: {
-            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-            ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                                reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        case WM_NCCREATE:
+            win32::attach_window_state<AboutWindowData>(window, lparam);
             break;
-        }
         case WM_NOTIFY:
             if (on_notify(window, *reinterpret_cast<const NMHDR*>(lparam))) return 0;
             break;
@@ -120,7 +117,7 @@ LRESULT CALLBACK about_window_procedure(HWND window, UINT message, WPARAM wparam
             return 0;
         case WM_NCDESTROY:
             // The record belongs to run_about_window, which outlives the window.
-            ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            win32::detach_window_state(window);
             break;
         case WM_CTLCOLORSTATIC:
             return win32::static_control_colour(wparam);
@@ -128,18 +125,6 @@ LRESULT CALLBACK about_window_procedure(HWND window, UINT message, WPARAM wparam
             break;
     }
     return ::DefWindowProcW(window, message, wparam, lparam);
-}
-
-void register_about_class(HINSTANCE instance) {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = about_window_procedure;
-    window_class.hInstance = instance;
-    window_class.hIcon = win32::load_application_icon(instance);
-    window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    window_class.lpszClassName = kAboutWindowClass;
-    // Fails from the second opening on, because the class exists: that is fine.
-    ::RegisterClassW(&window_class);
 }
 
 void create_controls(HWND window, HINSTANCE instance, const AboutWindowData& data) {
@@ -205,7 +190,8 @@ void run_about_window(HWND owner, const AboutWindowServices& services) {
     const int dpi = win32::read_system_dpi();
     const PixelSize outer = win32::outer_window_size(about_client_size(dpi), kAboutWindowStyle);
     const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
-    register_about_class(instance);
+    win32::register_dialog_class(instance, kAboutWindowClass,
+                                 win32::guarded_window_procedure<on_about_message>);
 
     AboutWindowData data;
     data.font = win32::create_dialog_font();

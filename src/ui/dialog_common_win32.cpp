@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "win32/text_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell::win32 {
 namespace {
@@ -33,7 +34,7 @@ ControlClass control_class(ControlKind kind) {
             return {L"BUTTON", kChild | WS_TABSTOP | BS_AUTOCHECKBOX};
         case ControlKind::TextBox:
             return {L"EDIT", kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL};
-        case ControlKind::ListBox:
+        case ControlKind::DropDownList:
             return {L"COMBOBOX", kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST};
         case ControlKind::Button:
             return {L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON};
@@ -137,19 +138,15 @@ HWND first_tab_stop(HWND window) {
 
 bool dialog_message(HWND window, MSG& message) {
     if (!::IsDialogMessageW(window, &message)) return false;
-    // Wine takes the default look off every button when Tab moves on and gives it back to
-    // none; Windows asks DM_GETDEFID. Either way the look follows the focus from here.
+    // The dialog manager restyles push buttons as Tab moves on only as far as it knows the
+    // default button, and this window is no dialog box: from here the look follows the focus.
     if (::IsWindow(window)) focus_settled(window);
     return true;
 }
 
 int read_system_dpi() {
-    int measured = 0;
-    if (const HDC screen = ::GetDC(nullptr)) {
-        measured = ::GetDeviceCaps(screen, LOGPIXELSY);
-        ::ReleaseDC(nullptr, screen);
-    }
-    return usable_dpi(measured);
+    const ScopedWindowDc screen(nullptr);
+    return usable_dpi(screen.get() != nullptr ? ::GetDeviceCaps(screen.get(), LOGPIXELSY) : 0);
 }
 
 int work_area_height() {
@@ -162,7 +159,7 @@ POINT centre_on_work_area(int width, int height) {
     RECT work{};
     std::optional<PixelRect> area;
     if (::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
-        area = PixelRect{work.left, work.top, work.right, work.bottom};
+        area = PixelRect{work.left, work.top, work.right - work.left, work.bottom - work.top};
     }
     const PixelSize screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     const PixelPoint corner = centre_position(area, screen, {width, height});
@@ -186,6 +183,14 @@ UniqueFont create_dialog_font() {
 
 HICON load_application_icon(HINSTANCE instance) {
     return ::LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIconId));
+}
+
+bool register_dialog_class(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+    return register_window_class_once({.name = name,
+                                       .procedure = procedure,
+                                       .instance = instance,
+                                       .icon = load_application_icon(instance),
+                                       .background = button_face_brush()});
 }
 
 HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,

@@ -36,6 +36,11 @@ LRESULT static_control_colour(WPARAM dc);
 // Icon resource 1 of the executable, or none.
 HICON load_application_icon(HINSTANCE instance);
 
+// The class of a dialog-like window of this executable (the application icon, the button
+// face behind the controls), unless this process registered it already. False only when
+// the class does not exist afterwards.
+bool register_dialog_class(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
+
 // The control of a layout row as a child of `parent`, given `font` when there is one.
 // Null when it could not be created.
 HWND create_control(HWND parent, HINSTANCE instance, const ControlRow& row, std::string_view text,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ampersands.h"
 #include "common/version.h"
 #include "i18n/messages.h"
 
@@ -30,9 +31,9 @@ int usable_dpi(int measured) {
 }
 
 PixelPoint centre_position(std::optional<PixelRect> work_area, PixelSize screen, PixelSize size) {
-    if (work_area && work_area->width() > 0 && work_area->height() > 0) {
-        const int x = work_area->left + (work_area->width() - size.width) / 2;
-        const int y = work_area->top + (work_area->height() - size.height) / 2;
+    if (work_area && work_area->width > 0 && work_area->height > 0) {
+        const int x = work_area->left + (work_area->width - size.width) / 2;
+        const int y = work_area->top + (work_area->height - size.height) / 2;
         return {std::max(x, work_area->left), std::max(y, work_area->top)};
     }
     return {std::max((screen.width - size.width) / 2, 0),
@@ -126,12 +127,12 @@ std::vector<ControlRow> settings_window_controls(int dpi, int cw, int ch) {
         {K::Label, kNoControlId, M::SettingsReshowUntilLabel, lx, row(4) + s(3), lw, s(17)},
         {K::TextBox, kBedtimeReshowUntilId, M::AppName, fx, row(4), s(72), s(20)},
         {K::Label, kNoControlId, M::SettingsHotkeyLabel, lx, row(5) + s(3), lw, s(17)},
-        {K::ListBox, kHotkeyListId, M::AppName, fx, row(5), s(180), s(220)},
+        {K::DropDownList, kHotkeyListId, M::AppName, fx, row(5), s(180), s(220)},
         {K::Label, kNoControlId, M::SettingsBedtimeHint, lx, row(6), ww, s(46)},
         {K::Check, kStartWithWindowsId, M::SettingsStartWithWindows, m, below_bedtime, iw, s(20)},
         {K::Label, kNoControlId, M::SettingsLanguageLabel, lx, below_bedtime + s(28) + s(3), lw,
          s(17)},
-        {K::ListBox, kLanguageListId, M::AppName, fx, below_bedtime + s(28), wb, s(320)},
+        {K::DropDownList, kLanguageListId, M::AppName, fx, below_bedtime + s(28), wb, s(320)},
         {K::Button, kAboutButtonId, M::SettingsAboutButton, m, buttons, s(126), s(28)},
         {K::DefaultButton, kSaveButtonId, M::SettingsSaveButton, cw - m - s(96) - g - s(110),
          buttons, s(110), s(28)},
@@ -159,18 +160,9 @@ std::vector<ControlRow> about_window_controls(int dpi, int cw, int ch) {
     };
 }
 
-std::string double_ampersands(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        out.push_back(c);
-        if (c == '&') out.push_back('&');
-    }
-    return out;
-}
-
 std::string settings_control_text(const ControlRow& control) {
-    if (control.kind == ControlKind::TextBox || control.kind == ControlKind::ListBox) return {};
+    if (control.kind == ControlKind::TextBox || control.kind == ControlKind::DropDownList)
+        return {};
     const std::string text = format_message(control.text);
     if (control.id == kStartWithWindowsId) return double_ampersands(text);
     return text;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/pixel_rect.h"
 #include "i18n/message_key.h"
 
 namespace hushwell {
@@ -16,17 +17,6 @@ namespace hushwell {
 int dpi_scale(int dpi, int value);
 // LOGPIXELSY as read, or 96 when it could not be read or is not positive.
 int usable_dpi(int measured);
-
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const PixelRect&) const = default;
-};
 
 struct PixelPoint {
     int x = 0;
@@ -49,7 +39,7 @@ enum class ControlKind {
     Group,
     Check,
     TextBox,
-    ListBox,
+    DropDownList,  // a combo box whose text is one of its rows
     Button,
     DefaultButton,
     Link,
@@ -130,9 +120,6 @@ std::vector<ControlRow> about_window_controls(int dpi, int client_width, int cli
 
 // The product's web page: the link's target and its visible text.
 inline constexpr std::string_view kProductWebAddress = "https://hushwell.app/";
-
-// Button texts treat "&" as a mnemonic marker; doubling shows it as itself.
-std::string double_ampersands(std::string_view text);
 
 // A settings window control's text in the current language; the start-up check box gets
 // its "&" doubled, as a button would take it for a mnemonic.

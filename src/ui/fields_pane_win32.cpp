@@ -1,9 +1,11 @@
 #include "ui/fields_pane_win32.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "ui/dialog_common_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell::win32 {
 namespace {
@@ -21,7 +23,7 @@ struct FieldsScroll {
 };
 
 FieldsScroll* scroll_of(HWND pane) {
-    return reinterpret_cast<FieldsScroll*>(::GetWindowLongPtrW(pane, GWLP_USERDATA));
+    return window_state<FieldsScroll>(pane);
 }
 
 void scroll_fields_to(FieldsScroll& scroll, int position) {
@@ -121,8 +123,11 @@ void show_field(FieldsScroll& scroll, bool even_if_shown_before) {
                                             rect.bottom + scroll.position, scroll.margin));
 }
 
-LRESULT CALLBACK fields_pane_procedure(HWND pane, UINT message, WPARAM wparam,
-                                       LPARAM lparam) noexcept {
+LRESULT on_pane_message(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        adopt_window_state<FieldsScroll>(pane, lparam)->pane = pane;
+        return ::DefWindowProcW(pane, message, wparam, lparam);
+    }
     FieldsScroll* scroll = scroll_of(pane);
     switch (message) {
         case WM_COMMAND:
@@ -137,8 +142,7 @@ LRESULT CALLBACK fields_pane_procedure(HWND pane, UINT message, WPARAM wparam,
             if (scroll != nullptr) on_wheel(*scroll, GET_WHEEL_DELTA_WPARAM(wparam));
             return 0;
         case WM_NCDESTROY:
-            ::SetWindowLongPtrW(pane, GWLP_USERDATA, 0);
-            delete scroll;
+            destroy_window_state<FieldsScroll>(pane);
             break;
         default:
             break;
@@ -149,32 +153,29 @@ LRESULT CALLBACK fields_pane_procedure(HWND pane, UINT message, WPARAM wparam,
 }  // namespace
 
 void register_fields_pane_class(HINSTANCE instance) {
-    WNDCLASSW pane_class{};
-    pane_class.lpfnWndProc = fields_pane_procedure;
-    pane_class.hInstance = instance;
-    pane_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    pane_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    pane_class.lpszClassName = kFieldsPaneClass;
-    ::RegisterClassW(&pane_class);
+    register_window_class_once({.name = kFieldsPaneClass,
+                                .procedure = guarded_window_procedure<on_pane_message>,
+                                .instance = instance,
+                                .background = button_face_brush()});
 }
 
 HWND create_fields_pane(HWND window, HINSTANCE instance, int dpi, const SettingsWindowFit& fit) {
     RECT client{};
     ::GetClientRect(window, &client);
     const int view_height = client.bottom - dpi_scale(dpi, 44);
+    // The pane adopts its scroll state as it is created.
+    auto scroll = std::make_unique<FieldsScroll>(FieldsScroll{.position = 0,
+                                                              .view_height = view_height,
+                                                              .content_height = fit.content_height,
+                                                              .line = dpi_scale(dpi, 24),
+                                                              .margin = dpi_scale(dpi, 12),
+                                                              .wheel_remainder = 0,
+                                                              .shown = nullptr,
+                                                              .pane = nullptr});
     const HWND pane = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFieldsPaneClass, L"",
                                         WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, client.right,
-                                        view_height, window, nullptr, instance, nullptr);
+                                        view_height, window, nullptr, instance, &scroll);
     if (pane == nullptr) return nullptr;
-    auto* scroll = new FieldsScroll{.position = 0,
-                                    .view_height = view_height,
-                                    .content_height = fit.content_height,
-                                    .line = dpi_scale(dpi, 24),
-                                    .margin = dpi_scale(dpi, 12),
-                                    .wheel_remainder = 0,
-                                    .shown = nullptr,
-                                    .pane = pane};
-    ::SetWindowLongPtrW(pane, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(scroll));
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;

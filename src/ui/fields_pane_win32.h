@@ -11,7 +11,7 @@ namespace hushwell::win32 {
 
 inline constexpr wchar_t kFieldsPaneClass[] = L"HushwellSettingsFields";
 
-// A second call fails quietly because the class exists.
+// Unless this process registered it already.
 void register_fields_pane_class(HINSTANCE instance);
 
 // The pane across the top of `window`'s client area down to the buttons' row, scrolling

@@ -1,11 +1,14 @@
 #include "ui/settings_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <system_error>
 
+#include "common/ascii.h"
+#include "common/decimal_magnitude.h"
 #include "common/number_text.h"
 #include "config/clock_time.h"
 #include "i18n/language.h"
@@ -24,31 +27,17 @@ Error field_error(MessageKey label, std::string_view error) {
         format_message(MessageKey::FieldError, {{"label", message_text(label)}, {"e", error}})};
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char ascii_lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-    }
-    return true;
-}
-
 // The shape of a decimal number text, checked before from_chars sees it: from_chars also
 // takes "inf", "nan" and hexadecimal forms, which the boxes must refuse.
 struct DecimalShape {
     bool negative = false;
     std::size_t body = 0;  // where the text after the sign starts
-    // Roughly the power of ten of the leading digit, enough to tell a value too small for
-    // a double from one too large when from_chars reports it out of range.
-    long long magnitude = 0;
 };
+
+std::size_t skip_digits(std::string_view text, std::size_t i) {
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
+    return i;
+}
 
 std::optional<DecimalShape> decimal_shape(std::string_view text) {
     DecimalShape shape;
@@ -58,39 +47,22 @@ std::optional<DecimalShape> decimal_shape(std::string_view text) {
         ++i;
     }
     shape.body = i;
-    long long whole_digits = 0;  // significant ones, after leading zeros
-    long long fraction_zeros = 0;
-    bool significant = false;
-    bool any_digit = false;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-        any_digit = true;
-        if (text[i] != '0') significant = true;
-        if (significant) ++whole_digits;
-    }
+    i = skip_digits(text, i);
+    bool any_digit = i > shape.body;
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && is_digit(text[i]); ++i) {
-            any_digit = true;
-            if (text[i] != '0') significant = true;
-            if (!significant) ++fraction_zeros;
-        }
+        const std::size_t fraction = i + 1;
+        i = skip_digits(text, fraction);
+        any_digit = any_digit || i > fraction;
     }
     if (!any_digit) return std::nullopt;
-    long long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        bool exponent_negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            exponent_negative = text[i] == '-';
-            ++i;
-        }
-        if (i == text.size() || !is_digit(text[i])) return std::nullopt;
-        for (; i < text.size() && is_digit(text[i]); ++i) {
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (exponent_negative) exponent = -exponent;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t exponent = i;
+        i = skip_digits(text, exponent);
+        if (i == exponent) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    shape.magnitude = (whole_digits > 0 ? whole_digits : -fraction_zeros) + exponent;
     return shape;
 }
 
@@ -102,7 +74,7 @@ Result<std::uint32_t> read_integer_field(std::string_view text, MessageKey label
     if (digits.empty()) return field_message(MessageKey::FieldNotInteger, label);
     std::uint64_t value = 0;
     for (const char c : digits) {
-        if (!is_digit(c)) return field_message(MessageKey::FieldNotInteger, label);
+        if (!is_ascii_digit(c)) return field_message(MessageKey::FieldNotInteger, label);
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
         // Leading zeros never raise the value, so any number of them is fine.
         if (value > std::numeric_limits<std::uint32_t>::max()) {
@@ -123,7 +95,7 @@ Result<double> read_number_field(std::string_view text, MessageKey label) {
     const char* last = number.data() + number.size();
     double value = 0.0;
     const std::from_chars_result read = std::from_chars(first, last, value);
-    if (read.ec == std::errc::result_out_of_range && shape->magnitude <= 0) {
+    if (read.ec == std::errc::result_out_of_range && decimal_magnitude(number) <= 0) {
         // Too small for a double: the nearest value is zero, which is a fine number.
         value = 0.0;
     } else if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) {
@@ -235,116 +207,88 @@ SettingsForm settings_form_for(const Settings& settings, bool start_with_windows
     HotkeyChoices hotkeys = hotkey_choices_for(settings.bedtime_hotkey);
     form.hotkey_choices = std::move(hotkeys.texts);
     form.hotkey_row = hotkeys.selected;
-    form.language_row = language_row_for(settings.language);
     form.start_with_windows = start_with_windows;
+    form.language_choices = language_rows();
+    form.language_row = language_row_for(settings.language);
     return form;
 }
 
 namespace {
 
-// The box a rule of the settings record is about: the first box whose value alone, put into
-// the defaults, breaks a rule. The defaults keep every rule, so this names the box without
-// repeating the rules here.
-int field_breaking_a_rule(const Settings& settings) {
-    using Copy = void (*)(Settings & to, const Settings& from);
-    struct Field {
-        int id;
-        Copy copy;
-    };
-    static constexpr Field kFields[] = {
-        {kBreakIntervalId,
-         [](Settings& t, const Settings& f) {
-             t.break_interval_minutes = f.break_interval_minutes;
-         }},
-        {kBreakDurationId,
-         [](Settings& t, const Settings& f) {
-             t.break_duration_seconds = f.break_duration_seconds;
-         }},
-        {kBreakFadeId,
-         [](Settings& t, const Settings& f) { t.break_fade_in_seconds = f.break_fade_in_seconds; }},
-        {kBlackoutWindowsId,
-         [](Settings& t, const Settings& f) {
-             t.break_blackout_windows = f.break_blackout_windows;
-         }},
-        {kBedtimeTimeId, [](Settings& t, const Settings& f) { t.bedtime_time = f.bedtime_time; }},
-        {kBedtimeFadeId,
-         [](Settings& t, const Settings& f) { t.bedtime_fade_seconds = f.bedtime_fade_seconds; }},
-        {kBedtimeAutoHideId,
-         [](Settings& t, const Settings& f) {
-             t.bedtime_auto_hide_seconds = f.bedtime_auto_hide_seconds;
-         }},
-        {kBedtimeReshowId,
-         [](Settings& t, const Settings& f) {
-             t.bedtime_reshow_minutes = f.bedtime_reshow_minutes;
-         }},
-        {kBedtimeReshowUntilId,
-         [](Settings& t, const Settings& f) {
-             t.bedtime_reshow_until_hour = f.bedtime_reshow_until_hour;
-         }},
-        {kHotkeyListId,
-         [](Settings& t, const Settings& f) { t.bedtime_hotkey = f.bedtime_hotkey; }},
-        {kLanguageListId, [](Settings& t, const Settings& f) { t.language = f.language; }},
-    };
-    for (const Field& field : kFields) {
-        Settings alone = default_settings();
-        field.copy(alone, settings);
-        if (!validate_settings(alone).ok()) return field.id;
+template <typename Value>
+Status take(Result<Value> read, Value& out) {
+    if (!read) return Error{read.error()};
+    out = std::move(read).value();
+    return success();
+}
+
+// A text box's value into its setting, or the message that its text is none.
+Status read_text_box(const FormField& field, const std::string& text, Settings& s) {
+    using F = SettingsField;
+    const MessageKey label = field.label;
+    switch (*field.setting) {
+        case F::BreakIntervalMinutes:
+            return take(read_integer_field(text, label), s.break_interval_minutes);
+        case F::BreakDurationSeconds:
+            return take(read_integer_field(text, label), s.break_duration_seconds);
+        case F::BreakFadeInSeconds:
+            return take(read_number_field(text, label), s.break_fade_in_seconds);
+        case F::BreakBlackoutWindows:
+            return take(read_blackout_windows_field(text), s.break_blackout_windows);
+        case F::BedtimeTime:
+            return take(read_bedtime_field(text), s.bedtime_time);
+        case F::BedtimeFadeSeconds:
+            return take(read_number_field(text, label), s.bedtime_fade_seconds);
+        case F::BedtimeAutoHideSeconds:
+            return take(read_integer_field(text, label), s.bedtime_auto_hide_seconds);
+        case F::BedtimeReshowMinutes:
+            return take(read_integer_field(text, label), s.bedtime_reshow_minutes);
+        case F::BedtimeReshowUntilHour:
+            return take(read_integer_field(text, label), s.bedtime_reshow_until_hour);
+        default:
+            return success();
     }
-    return kNoControlId;
+}
+
+// Check boxes and lists always hold a value.
+void read_choice(const FormField& field, const SettingsForm& form, Settings& s) {
+    switch (*field.setting) {
+        case SettingsField::BreakEnabled:
+            s.break_enabled = form.*field.flag;
+            break;
+        case SettingsField::BedtimeEnabled:
+            s.bedtime_enabled = form.*field.flag;
+            break;
+        case SettingsField::BedtimeHotkey:
+            s.bedtime_hotkey = hotkey_for_row(form.*field.rows, form.*field.row);
+            break;
+        case SettingsField::Language:
+            s.language = language_setting_for_row(std::max(form.*field.row, 0));
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
 
 SettingsFormReading read_settings_form(const SettingsForm& form) {
     Settings settings = default_settings();
-    settings.break_enabled = form.break_enabled;
-    const auto problem = [](int field, const std::string& text) {
-        return SettingsFormReading{Error{text}, field};
-    };
-
-    // The boxes are read in the order the user sees them, so the message names the first
-    // box from the top that needs fixing.
-    const auto interval = read_integer_field(form.break_interval, MessageKey::FieldInterval);
-    if (!interval) return problem(kBreakIntervalId, interval.error());
-    settings.break_interval_minutes = *interval;
-    const auto duration = read_integer_field(form.break_duration, MessageKey::FieldDuration);
-    if (!duration) return problem(kBreakDurationId, duration.error());
-    settings.break_duration_seconds = *duration;
-    const auto break_fade = read_number_field(form.break_fade_in, MessageKey::FieldFade);
-    if (!break_fade) return problem(kBreakFadeId, break_fade.error());
-    settings.break_fade_in_seconds = *break_fade;
-    auto windows = read_blackout_windows_field(form.blackout_windows);
-    if (!windows) return problem(kBlackoutWindowsId, windows.error());
-    settings.break_blackout_windows = std::move(windows).value();
-
-    settings.bedtime_enabled = form.bedtime_enabled;
-    auto bedtime = read_bedtime_field(form.bedtime_time);
-    if (!bedtime) return problem(kBedtimeTimeId, bedtime.error());
-    settings.bedtime_time = std::move(bedtime).value();
-    const auto bedtime_fade = read_number_field(form.bedtime_fade, MessageKey::FieldFade);
-    if (!bedtime_fade) return problem(kBedtimeFadeId, bedtime_fade.error());
-    settings.bedtime_fade_seconds = *bedtime_fade;
-    const auto auto_hide = read_integer_field(form.bedtime_auto_hide, MessageKey::FieldAutoHide);
-    if (!auto_hide) return problem(kBedtimeAutoHideId, auto_hide.error());
-    settings.bedtime_auto_hide_seconds = *auto_hide;
-    const auto reshow = read_integer_field(form.bedtime_reshow, MessageKey::FieldReshow);
-    if (!reshow) return problem(kBedtimeReshowId, reshow.error());
-    settings.bedtime_reshow_minutes = *reshow;
-    const auto until = read_integer_field(form.bedtime_reshow_until, MessageKey::FieldReshowUntil);
-    if (!until) return problem(kBedtimeReshowUntilId, until.error());
-    settings.bedtime_reshow_until_hour = *until;
-
-    settings.bedtime_hotkey = hotkey_for_row(form.hotkey_choices, form.hotkey_row);
-    settings.language = language_setting_for_row(form.language_row < 0 ? 0 : form.language_row);
-
-    if (Status valid = validate_settings(settings); !valid) {
-        return problem(field_breaking_a_rule(settings), valid.error());
+    for (const FormField& field : kSettingsFormFields) {
+        if (!field.setting) continue;
+        if (field.control != ControlKind::TextBox) {
+            read_choice(field, form, settings);
+        } else if (Status read = read_text_box(field, form.*field.text, settings); !read) {
+            return {Error{read.error()}, field.id};
+        }
+    }
+    for (const FormField& field : kSettingsFormFields) {
+        if (!field.setting) continue;
+        if (Status valid = check_setting(settings, *field.setting); !valid) {
+            return {Error{valid.error()}, field.id};
+        }
     }
     return {std::move(settings), kNoControlId};
-}
-
-Result<Settings> settings_from_form(const SettingsForm& form) {
-    return read_settings_form(form).settings;
 }
 
 SaveFollowUp save_follow_up(bool startup_switched, bool language_changed) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,21 @@
 namespace hushwell {
 
 // One or more ASCII digits after an optional "+", at most 4294967295, White_Space around
-// allowed. Otherwise message 116 naming `label`.
+// allowed. Otherwise `MessageKey::FieldNotInteger` naming `label`.
 Result<std::uint32_t> read_integer_field(std::string_view text, MessageKey label);
 
 // A decimal number with an optional sign, fraction and exponent; a comma counts as the
 // decimal point. Words such as "nan" or "inf" and values too large for a double give
-// message 117 naming `label`.
+// `MessageKey::FieldNotNumber` naming `label`.
 Result<double> read_number_field(std::string_view text, MessageKey label);
 
 // The blackout windows box: pieces separated by commas, semicolons or any White_Space,
-// each in canonical form. Errors are message 118 with the "Blackout windows" label.
+// each in canonical form. Errors are `MessageKey::FieldError` with the
+// `MessageKey::FieldWindows` label.
 Result<std::vector<std::string>> read_blackout_windows_field(std::string_view text);
 
-// The bedtime box in canonical HH:MM form; errors are message 118 with the "Bedtime" label.
+// The bedtime box in canonical HH:MM form; errors are `MessageKey::FieldError`
+// with the `MessageKey::FieldBedtime` label.
 Result<std::string> read_bedtime_field(std::string_view text);
 
 // The windows as the box shows them: joined by ", ".
@@ -53,7 +56,7 @@ HotkeyChoices hotkey_choices_for(std::string_view stored_hotkey);
 std::string hotkey_for_row(const std::vector<std::string>& choices, int row);
 
 inline constexpr int kLanguageRowCount = 12;
-// Row 0 is message 102 in the current language; the language names never change.
+// Row 0 is `MessageKey::LanguageAutoItem` in the current language; the language names never change.
 std::vector<std::string> language_rows();
 int language_row_for(std::string_view language_setting);
 
@@ -72,15 +75,82 @@ struct SettingsForm {
     std::string bedtime_reshow_until;
     std::vector<std::string> hotkey_choices;
     int hotkey_row = -1;
-    int language_row = -1;
     bool start_with_windows = false;
+    std::vector<std::string> language_choices;
+    int language_row = -1;
 };
 
-SettingsForm settings_form_for(const Settings& settings, bool start_with_windows);
+// One box of the settings window: its control, where the form keeps its state, the group
+// check box that enables it, the label that names it in messages and the setting it is read
+// into (none for the start-up choice, which is no setting).
+struct FormField {
+    int id = kNoControlId;
+    ControlKind control = ControlKind::TextBox;
+    int enabled_by = kNoControlId;
+    MessageKey label = MessageKey::AppName;
+    std::optional<SettingsField> setting;
+    bool SettingsForm::*flag = nullptr;                      // a check box
+    std::string SettingsForm::*text = nullptr;               // a text box
+    std::vector<std::string> SettingsForm::*rows = nullptr;  // a drop-down list
+    int SettingsForm::*row = nullptr;                        // its selected row
+};
 
-// Reads the boxes in the window's order, stopping at the first that cannot be read, then
-// checks the whole record; the error is the one message the user is shown.
-Result<Settings> settings_from_form(const SettingsForm& form);
+constexpr FormField check_field(int id, bool SettingsForm::*flag,
+                                std::optional<SettingsField> setting) {
+    return {.id = id, .control = ControlKind::Check, .setting = setting, .flag = flag};
+}
+
+constexpr FormField text_field(int id, int enabled_by, std::string SettingsForm::*text,
+                               MessageKey label, SettingsField setting) {
+    return {.id = id,
+            .control = ControlKind::TextBox,
+            .enabled_by = enabled_by,
+            .label = label,
+            .setting = setting,
+            .text = text};
+}
+
+constexpr FormField list_field(int id, int enabled_by, std::vector<std::string> SettingsForm::*rows,
+                               int SettingsForm::*row, SettingsField setting) {
+    return {.id = id,
+            .control = ControlKind::DropDownList,
+            .enabled_by = enabled_by,
+            .setting = setting,
+            .rows = rows,
+            .row = row};
+}
+
+// The boxes in the order the user sees them, which is the order they are read and checked
+// in, so that a message names the first box from the top that needs fixing.
+inline constexpr std::array<FormField, 14> kSettingsFormFields{{
+    check_field(kBreakEnabledId, &SettingsForm::break_enabled, SettingsField::BreakEnabled),
+    text_field(kBreakIntervalId, kBreakEnabledId, &SettingsForm::break_interval,
+               MessageKey::FieldInterval, SettingsField::BreakIntervalMinutes),
+    text_field(kBreakDurationId, kBreakEnabledId, &SettingsForm::break_duration,
+               MessageKey::FieldDuration, SettingsField::BreakDurationSeconds),
+    text_field(kBreakFadeId, kBreakEnabledId, &SettingsForm::break_fade_in, MessageKey::FieldFade,
+               SettingsField::BreakFadeInSeconds),
+    text_field(kBlackoutWindowsId, kBreakEnabledId, &SettingsForm::blackout_windows,
+               MessageKey::FieldWindows, SettingsField::BreakBlackoutWindows),
+    check_field(kBedtimeEnabledId, &SettingsForm::bedtime_enabled, SettingsField::BedtimeEnabled),
+    text_field(kBedtimeTimeId, kBedtimeEnabledId, &SettingsForm::bedtime_time,
+               MessageKey::FieldBedtime, SettingsField::BedtimeTime),
+    text_field(kBedtimeFadeId, kBedtimeEnabledId, &SettingsForm::bedtime_fade,
+               MessageKey::FieldFade, SettingsField::BedtimeFadeSeconds),
+    text_field(kBedtimeAutoHideId, kBedtimeEnabledId, &SettingsForm::bedtime_auto_hide,
+               MessageKey::FieldAutoHide, SettingsField::BedtimeAutoHideSeconds),
+    text_field(kBedtimeReshowId, kBedtimeEnabledId, &SettingsForm::bedtime_reshow,
+               MessageKey::FieldReshow, SettingsField::BedtimeReshowMinutes),
+    text_field(kBedtimeReshowUntilId, kBedtimeEnabledId, &SettingsForm::bedtime_reshow_until,
+               MessageKey::FieldReshowUntil, SettingsField::BedtimeReshowUntilHour),
+    list_field(kHotkeyListId, kBedtimeEnabledId, &SettingsForm::hotkey_choices,
+               &SettingsForm::hotkey_row, SettingsField::BedtimeHotkey),
+    check_field(kStartWithWindowsId, &SettingsForm::start_with_windows, std::nullopt),
+    list_field(kLanguageListId, kNoControlId, &SettingsForm::language_choices,
+               &SettingsForm::language_row, SettingsField::Language),
+}};
+
+SettingsForm settings_form_for(const Settings& settings, bool start_with_windows);
 
 struct SettingsFormReading {
     Result<Settings> settings;
@@ -88,6 +158,9 @@ struct SettingsFormReading {
     // read the message.
     int problem_field = kNoControlId;
 };
+// Reads the boxes in the window's order, stopping at the first that cannot be read, then
+// checks the rules of the values in the same order; the error is the one message the user
+// is shown.
 SettingsFormReading read_settings_form(const SettingsForm& form);
 
 // What the window does after the new settings were written and applied.

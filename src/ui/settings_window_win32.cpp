@@ -1,6 +1,7 @@
 #include "ui/settings_window_win32.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,54 +16,47 @@
 #include "ui/settings_fields.h"
 #include "win32/handles.h"
 #include "win32/text_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell {
 namespace {
 
 constexpr DWORD kSettingsWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// The controls whose state the window reads or writes, by id: the two group check boxes,
-// the nine text boxes, the hotkey box, the start-up check box and the language box.
-constexpr int kFirstFieldId = kBreakEnabledId;
-constexpr int kLastFieldId = kLanguageListId;
-
 struct SettingsWindowRecord {
-    std::vector<std::string> hotkey_choices;
+    // What was last put into the controls; the lists' rows are read back from it.
+    SettingsForm shown;
     std::shared_ptr<ScheduleState> state;
     HWND tray_window = nullptr;
     win32::UniqueFont font;
     SettingsWindowServices services;
-    std::array<HWND, kLastFieldId - kFirstFieldId + 1> fields{};
+    // The control of each form field, in the table's order.
+    std::array<HWND, kSettingsFormFields.size()> fields{};
     win32::DialogFocus focus{.saved = nullptr, .default_id = kSaveButtonId};
     // The fields' scrolling pane on a work area lower than the window; null when it fits.
     HWND pane = nullptr;
 
     HWND field(int id) const {
-        if (id < kFirstFieldId || id > kLastFieldId) return nullptr;
-        return fields[static_cast<std::size_t>(id - kFirstFieldId)];
+        for (std::size_t i = 0; i < kSettingsFormFields.size(); ++i) {
+            if (kSettingsFormFields[i].id == id) return fields[i];
+        }
+        return nullptr;
     }
     void keep(int id, HWND control) {
-        if (id >= kFirstFieldId && id <= kLastFieldId && id != kAboutButtonId) {
-            fields[static_cast<std::size_t>(id - kFirstFieldId)] = control;
+        for (std::size_t i = 0; i < kSettingsFormFields.size(); ++i) {
+            if (kSettingsFormFields[i].id == id) fields[i] = control;
         }
     }
 };
 
-// Lets creation tell whether the window took the record over before CreateWindowExW failed.
-struct CreationParams {
-    SettingsWindowRecord* record = nullptr;
-    bool adopted = false;
-};
-
 SettingsWindowRecord* record_of(HWND window) {
-    return reinterpret_cast<SettingsWindowRecord*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    return win32::window_state<SettingsWindowRecord>(window);
 }
 
-void release_record(HWND window) {
-    SettingsWindowRecord* record = record_of(window);
-    if (record == nullptr) return;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    delete record;
+// A message box's own loop may have let the run loop rebuild the window, which frees the
+// record: nothing of it is touched after the box unless this holds.
+bool still_has_record(HWND window, const SettingsWindowRecord* record) {
+    return ::IsWindow(window) && record_of(window) == record;
 }
 
 bool is_checked(HWND check) {
@@ -99,113 +93,172 @@ void post_to_tray(const SettingsWindowRecord& record, UINT message) {
     if (record.tray_window != nullptr) ::PostMessageW(record.tray_window, message, 0, 0);
 }
 
+void put_form(SettingsWindowRecord& r, SettingsForm form) {
+    for (std::size_t i = 0; i < kSettingsFormFields.size(); ++i) {
+        const FormField& field = kSettingsFormFields[i];
+        const HWND control = r.fields[i];
+        switch (field.control) {
+            case ControlKind::Check:
+                set_checked(control, form.*field.flag);
+                break;
+            case ControlKind::TextBox:
+                win32::set_control_text(control, form.*field.text);
+                break;
+            case ControlKind::DropDownList:
+                fill_list(control, form.*field.rows, form.*field.row);
+                break;
+            default:
+                break;
+        }
+    }
+    r.shown = std::move(form);
+}
+
 SettingsForm read_form(const SettingsWindowRecord& r) {
-    SettingsForm form;
-    form.break_enabled = is_checked(r.field(kBreakEnabledId));
-    form.break_interval = win32::control_text(r.field(kBreakIntervalId));
-    form.break_duration = win32::control_text(r.field(kBreakDurationId));
-    form.break_fade_in = win32::control_text(r.field(kBreakFadeId));
-    form.blackout_windows = win32::control_text(r.field(kBlackoutWindowsId));
-    form.bedtime_enabled = is_checked(r.field(kBedtimeEnabledId));
-    form.bedtime_time = win32::control_text(r.field(kBedtimeTimeId));
-    form.bedtime_fade = win32::control_text(r.field(kBedtimeFadeId));
-    form.bedtime_auto_hide = win32::control_text(r.field(kBedtimeAutoHideId));
-    form.bedtime_reshow = win32::control_text(r.field(kBedtimeReshowId));
-    form.bedtime_reshow_until = win32::control_text(r.field(kBedtimeReshowUntilId));
-    form.hotkey_choices = r.hotkey_choices;
-    form.hotkey_row = selected_row(r.field(kHotkeyListId));
-    form.language_row = selected_row(r.field(kLanguageListId));
-    form.start_with_windows = is_checked(r.field(kStartWithWindowsId));
+    SettingsForm form = r.shown;
+    for (std::size_t i = 0; i < kSettingsFormFields.size(); ++i) {
+        const FormField& field = kSettingsFormFields[i];
+        const HWND control = r.fields[i];
+        switch (field.control) {
+            case ControlKind::Check:
+                form.*field.flag = is_checked(control);
+                break;
+            case ControlKind::TextBox:
+                form.*field.text = win32::control_text(control);
+                break;
+            case ControlKind::DropDownList:
+                form.*field.row = selected_row(control);
+                break;
+            default:
+                break;
+        }
+    }
     return form;
 }
 
-void on_command(HWND window, int id, int notification) {
-    SettingsWindowRecord* record = record_of(window);
-    if (record == nullptr) return;
+// The boxes of each group follow its check box: "Enable breaks", "Enable bedtime screen".
+void update_enabled_fields(const SettingsWindowRecord& r) {
+    for (std::size_t i = 0; i < kSettingsFormFields.size(); ++i) {
+        const FormField& field = kSettingsFormFields[i];
+        if (field.enabled_by == kNoControlId || r.fields[i] == nullptr) continue;
+        ::EnableWindow(r.fields[i], is_checked(r.field(field.enabled_by)) ? TRUE : FALSE);
+    }
+}
+
+// Puts the live settings into the controls; unsaved edits are lost.
+void fill_settings_window(SettingsWindowRecord& r) {
+    const bool startup = r.services.is_startup_enabled && r.services.is_startup_enabled();
+    put_form(r, settings_form_for(r.state->snapshot_settings(), startup));
+    update_enabled_fields(r);
+}
+
+void report_form_problem(HWND window, SettingsWindowRecord& r, const SettingsFormReading& reading) {
+    // The box comes back with the focus when the message closes, ready to be corrected.
+    const HWND problem = r.field(reading.problem_field);
+    if (problem != nullptr) r.focus.saved = problem;
+    show_message(window, reading.settings.error(), MessageKey::SettingsCheckCaption,
+                 MB_ICONWARNING);
+    if (problem != nullptr && still_has_record(window, &r)) {
+        win32::focus_dialog_control(window, r.focus, problem);
+    }
+}
+
+// After the settings were written: they take effect, then start-up follows the check box.
+void apply_saved_settings(HWND window, SettingsWindowRecord& r, const Settings& settings) {
+    const Language before = current_language();
+    set_current_language(language_from_setting(settings.language));
+    r.state->replace_settings(settings);
+    const HWND tray_window = r.tray_window;
+    post_to_tray(r, WM_APP_STATUS_CHANGED);
+    const Status startup = r.services.set_startup_enabled(is_checked(r.field(kStartWithWindowsId)));
+    const bool language_changed = current_language() != before;
+    if (!startup) {
+        // Already in the new language: the box belongs to the settings just applied.
+        show_message(window, startup.error(), MessageKey::StartupCaption, MB_ICONWARNING);
+        if (!still_has_record(window, &r)) return;
+    }
+    const SaveFollowUp follow = save_follow_up(startup.ok(), language_changed);
+    if (follow.hide) ::ShowWindow(window, SW_HIDE);
+    if (follow.rebuild && tray_window != nullptr) {
+        ::PostMessageW(tray_window, WM_APP_SHOW_SETTINGS, 0, 0);
+    }
+}
+
+// Reads, checks, writes and applies the settings, with a message box on any failure.
+void save_settings_window(HWND window, SettingsWindowRecord& r) {
+    const SettingsFormReading reading = read_settings_form(read_form(r));
+    if (!reading.settings) {
+        report_form_problem(window, r, reading);
+        return;
+    }
+    if (Status saved = r.services.save_settings(*reading.settings); !saved) {
+        show_message(window, saved.error(), MessageKey::SaveErrorCaption, MB_ICONERROR);
+        return;
+    }
+    apply_saved_settings(window, r, *reading.settings);
+}
+
+void on_command(HWND window, SettingsWindowRecord& record, int id, int notification) {
     if (id == kAboutButtonId) {
-        post_to_tray(*record, WM_APP_SHOW_ABOUT);
+        post_to_tray(record, WM_APP_SHOW_ABOUT);
         return;
     }
     if (notification != BN_CLICKED) return;
     switch (id) {
         case kSaveButtonId:
-            save_settings_window(window);
+            save_settings_window(window, record);
             break;
         case kCloseButtonId:
             ::ShowWindow(window, SW_HIDE);
             break;
         case kBreakEnabledId:
         case kBedtimeEnabledId:
-            update_enabled_fields(window);
+            update_enabled_fields(record);
             break;
         default:
             break;
     }
 }
 
-LRESULT CALLBACK settings_window_procedure(HWND window, UINT message, WPARAM wparam,
-                                           LPARAM lparam) noexcept {
-    if (SettingsWindowRecord* record = record_of(window)) {
+LRESULT on_settings_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        win32::adopt_window_state<SettingsWindowRecord>(window, lparam);
+        return ::DefWindowProcW(window, message, wparam, lparam);
+    }
+    SettingsWindowRecord* record = record_of(window);
+    if (record != nullptr) {
         if (const auto handled = win32::handle_dialog_focus(window, record->focus, message, wparam))
             return *handled;
     }
+    const bool has_pane = record != nullptr && record->pane != nullptr;
     switch (message) {
-        case WM_NCCREATE: {
-            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-            auto* params = static_cast<CreationParams*>(create->lpCreateParams);
-            params->adopted = true;
-            ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(params->record));
-            break;
-        }
         case WM_COMMAND:
-            on_command(window, LOWORD(wparam), HIWORD(wparam));
+            if (record != nullptr) on_command(window, *record, LOWORD(wparam), HIWORD(wparam));
             return 0;
         case WM_CLOSE:
             // The window lives for the whole run; closing only hides it.
             ::ShowWindow(window, SW_HIDE);
             return 0;
         case WM_DESTROY:
-            release_record(window);
+            win32::destroy_window_state<SettingsWindowRecord>(window);
             return 0;
         case WM_NCDESTROY:
             // Reached without WM_DESTROY when creation fails after WM_NCCREATE.
-            release_record(window);
+            win32::destroy_window_state<SettingsWindowRecord>(window);
             break;
         case WM_CTLCOLORSTATIC:
             return win32::static_control_colour(wparam);
         case WM_MOUSEWHEEL:
             // Turned over the buttons' row, or with the focus on a button: the fields scroll.
-            if (const SettingsWindowRecord* record = record_of(window);
-                record != nullptr && record->pane != nullptr) {
-                return ::SendMessageW(record->pane, message, wparam, lparam);
-            }
+            if (has_pane) return ::SendMessageW(record->pane, message, wparam, lparam);
             break;
         case win32::kFocusSettledMessage:
-            if (const SettingsWindowRecord* record = record_of(window);
-                record != nullptr && record->pane != nullptr) {
-                win32::show_focused_field(record->pane, wparam != 0);
-            }
+            if (has_pane) win32::show_focused_field(record->pane, wparam != 0);
             return 0;
         default:
             break;
     }
     return ::DefWindowProcW(window, message, wparam, lparam);
-}
-
-void register_class_once(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (::GetClassInfoExW(instance, kSettingsWindowClass, &existing)) return;
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = settings_window_procedure;
-    window_class.hInstance = instance;
-    window_class.hIcon = win32::load_application_icon(instance);
-    window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    window_class.lpszClassName = kSettingsWindowClass;
-    ::RegisterClassW(&window_class);
-
-    win32::register_fields_pane_class(instance);
 }
 
 void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& record, int dpi,
@@ -227,11 +280,39 @@ void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& reco
     }
 }
 
-}  // namespace
-
-void register_settings_window_class() {
-    register_class_once(::GetModuleHandleW(nullptr));
+// The window's client size on this work area, with the fields scrolling when it is too low.
+SettingsWindowFit fit_on_work_area(int dpi) {
+    const PixelSize full = settings_client_size(dpi);
+    const PixelSize full_outer = win32::outer_window_size(full, kSettingsWindowStyle);
+    return fit_settings_window(dpi,
+                               {full_outer.width - full.width, full_outer.height - full.height},
+                               win32::work_area_height(), ::GetSystemMetrics(SM_CXVSCROLL));
 }
+
+std::unique_ptr<SettingsWindowRecord> make_record(SettingsWindowOptions options) {
+    auto record = std::make_unique<SettingsWindowRecord>();
+    record->state = std::move(options.state);
+    record->tray_window = options.tray_window;
+    record->services = std::move(options.services);
+    record->font = win32::create_dialog_font();
+    return record;
+}
+
+// Restores the window when it is minimized, else shows it, and brings it to the front.
+void show_settings_window(HWND window) {
+    ::ShowWindow(window, ::IsIconic(window) ? SW_RESTORE : SW_SHOWNORMAL);
+    ::SetForegroundWindow(window);
+}
+
+// The classes of the settings window and its fields' pane, unless registered already.
+void register_settings_window_class() {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    win32::register_dialog_class(instance, kSettingsWindowClass,
+                                 win32::guarded_window_procedure<on_settings_message>);
+    win32::register_fields_pane_class(instance);
+}
+
+}  // namespace
 
 SettingsWindowServices production_settings_window_services() {
     return {
@@ -243,138 +324,35 @@ SettingsWindowServices production_settings_window_services() {
 
 Result<HWND> create_settings_window(SettingsWindowOptions options) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    register_class_once(instance);
+    register_settings_window_class();
 
     const int dpi = win32::read_system_dpi();
-    const PixelSize full = settings_client_size(dpi);
-    const PixelSize full_outer = win32::outer_window_size(full, kSettingsWindowStyle);
-    const SettingsWindowFit fit =
-        fit_settings_window(dpi, {full_outer.width - full.width, full_outer.height - full.height},
-                            win32::work_area_height(), ::GetSystemMetrics(SM_CXVSCROLL));
-    const PixelSize outer =
-        fit.scrolls ? win32::outer_window_size(fit.client, kSettingsWindowStyle) : full_outer;
+    const SettingsWindowFit fit = fit_on_work_area(dpi);
+    const PixelSize outer = win32::outer_window_size(fit.client, kSettingsWindowStyle);
     const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
 
-    auto record = std::make_unique<SettingsWindowRecord>();
-    record->state = std::move(options.state);
-    record->tray_window = options.tray_window;
-    record->services = std::move(options.services);
-    record->font = win32::create_dialog_font();
-    CreationParams params{record.get(), false};
-
+    // The window adopts the record as it is created; a window that fails on the way has
+    // freed it by then.
+    std::unique_ptr<SettingsWindowRecord> record = make_record(std::move(options));
     const std::wstring title = win32::to_wide(format_message(MessageKey::SettingsTitle));
-    const HWND window =
-        ::CreateWindowExW(0, kSettingsWindowClass, title.c_str(), kSettingsWindowStyle, corner.x,
-                          corner.y, outer.width, outer.height, nullptr, nullptr, instance, &params);
-    if (window == nullptr) {
-        const DWORD error = ::GetLastError();
-        // Once the window took the record, its own destruction has released it.
-        if (params.adopted) static_cast<void>(record.release());
-        return Error{win32::hresult_error_text(error)};
-    }
-    SettingsWindowRecord& owned = *record.release();
-    create_controls(window, instance, owned, dpi, fit);
-    fill_settings_window(window);
-    owned.focus.saved = win32::first_tab_stop(window);
-    return window;
-}
-
-void fill_settings_window(HWND window) {
-    SettingsWindowRecord* record = record_of(window);
-    if (record == nullptr) return;
-    SettingsWindowRecord& r = *record;
-    const bool startup = r.services.is_startup_enabled && r.services.is_startup_enabled();
-    const SettingsForm form = settings_form_for(r.state->snapshot_settings(), startup);
-
-    set_checked(r.field(kBreakEnabledId), form.break_enabled);
-    win32::set_control_text(r.field(kBreakIntervalId), form.break_interval);
-    win32::set_control_text(r.field(kBreakDurationId), form.break_duration);
-    win32::set_control_text(r.field(kBreakFadeId), form.break_fade_in);
-    win32::set_control_text(r.field(kBlackoutWindowsId), form.blackout_windows);
-    set_checked(r.field(kBedtimeEnabledId), form.bedtime_enabled);
-    win32::set_control_text(r.field(kBedtimeTimeId), form.bedtime_time);
-    win32::set_control_text(r.field(kBedtimeFadeId), form.bedtime_fade);
-    win32::set_control_text(r.field(kBedtimeAutoHideId), form.bedtime_auto_hide);
-    win32::set_control_text(r.field(kBedtimeReshowId), form.bedtime_reshow);
-    win32::set_control_text(r.field(kBedtimeReshowUntilId), form.bedtime_reshow_until);
-    r.hotkey_choices = form.hotkey_choices;
-    fill_list(r.field(kHotkeyListId), r.hotkey_choices, form.hotkey_row);
-    fill_list(r.field(kLanguageListId), language_rows(), form.language_row);
-    set_checked(r.field(kStartWithWindowsId), form.start_with_windows);
-    update_enabled_fields(window);
-}
-
-void update_enabled_fields(HWND window) {
-    const SettingsWindowRecord* record = record_of(window);
-    if (record == nullptr) return;
-    const BOOL breaks = is_checked(record->field(kBreakEnabledId)) ? TRUE : FALSE;
-    for (const int id : {kBreakIntervalId, kBreakDurationId, kBreakFadeId, kBlackoutWindowsId}) {
-        if (const HWND box = record->field(id)) ::EnableWindow(box, breaks);
-    }
-    const BOOL bedtime = is_checked(record->field(kBedtimeEnabledId)) ? TRUE : FALSE;
-    for (const int id : {kBedtimeTimeId, kBedtimeFadeId, kBedtimeAutoHideId, kBedtimeReshowId,
-                         kBedtimeReshowUntilId, kHotkeyListId}) {
-        if (const HWND box = record->field(id)) ::EnableWindow(box, bedtime);
-    }
-}
-
-void save_settings_window(HWND window) {
-    SettingsWindowRecord* record = record_of(window);
-    if (record == nullptr) return;
-    SettingsWindowRecord& r = *record;
-
-    const SettingsFormReading reading = read_settings_form(read_form(r));
-    if (!reading.settings) {
-        // The box comes back with the focus when the message closes, ready to be corrected.
-        const HWND problem = r.field(reading.problem_field);
-        if (problem != nullptr) r.focus.saved = problem;
-        show_message(window, reading.settings.error(), MessageKey::SettingsCheckCaption,
-                     MB_ICONWARNING);
-        if (problem != nullptr && ::IsWindow(window) && record_of(window) == record) {
-            win32::focus_dialog_control(window, r.focus, problem);
-        }
-        return;
-    }
-    const Settings& settings = *reading.settings;
-    if (Status saved = r.services.save_settings(settings); !saved) {
-        show_message(window, saved.error(), MessageKey::SaveErrorCaption, MB_ICONERROR);
-        return;
-    }
-
-    const Language before = current_language();
-    set_current_language(language_from_setting(settings.language));
-    r.state->replace_settings(settings);
-    const HWND tray_window = r.tray_window;
-    post_to_tray(r, WM_APP_STATUS_CHANGED);
-    const Status startup = r.services.set_startup_enabled(is_checked(r.field(kStartWithWindowsId)));
-    const bool language_changed = current_language() != before;
-    if (!startup) {
-        // Already in the new language: the box belongs to the settings just applied.
-        show_message(window, startup.error(), MessageKey::StartupCaption, MB_ICONWARNING);
-        // The box's own message loop may have let the run loop rebuild this window, which
-        // releases the record; nothing of it is touched after the box.
-        if (!::IsWindow(window) || record_of(window) != record) return;
-    }
-    const SaveFollowUp follow = save_follow_up(startup.ok(), language_changed);
-    if (follow.hide) ::ShowWindow(window, SW_HIDE);
-    if (follow.rebuild && tray_window != nullptr) {
-        ::PostMessageW(tray_window, WM_APP_SHOW_SETTINGS, 0, 0);
-    }
-}
-
-void show_settings_window(HWND window) {
-    ::ShowWindow(window, ::IsIconic(window) ? SW_RESTORE : SW_SHOWNORMAL);
-    ::SetForegroundWindow(window);
+    win32::UniqueWindow window(::CreateWindowExW(
+        0, kSettingsWindowClass, title.c_str(), kSettingsWindowStyle, corner.x, corner.y,
+        outer.width, outer.height, nullptr, nullptr, instance, &record));
+    if (!window) return Error{win32::win32_error_as_hresult_text(::GetLastError())};
+    SettingsWindowRecord& owned = *record_of(window.get());
+    create_controls(window.get(), instance, owned, dpi, fit);
+    fill_settings_window(owned);
+    owned.focus.saved = win32::first_tab_stop(window.get());
+    return window.release();
 }
 
 void present_settings_window(HWND window) {
     // A window on the screen, minimized included, holds what the user is typing.
-    if (!::IsWindowVisible(window)) {
-        fill_settings_window(window);
-        if (SettingsWindowRecord* record = record_of(window)) {
-            record->focus.saved = win32::first_tab_stop(window);
-            if (record->pane != nullptr) win32::scroll_fields_to_top(record->pane);
-        }
+    SettingsWindowRecord* record = record_of(window);
+    if (record != nullptr && !::IsWindowVisible(window)) {
+        fill_settings_window(*record);
+        record->focus.saved = win32::first_tab_stop(window);
+        if (record->pane != nullptr) win32::scroll_fields_to_top(record->pane);
     }
     show_settings_window(window);
 }

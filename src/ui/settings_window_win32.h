@@ -33,33 +33,19 @@ struct SettingsWindowOptions {
     SettingsWindowServices services = production_settings_window_services();
 };
 
-// Registers the window class of the settings window for this executable; a second call
-// fails quietly because the class exists.
-void register_settings_window_class();
-
 // Registers the window class when it is not registered yet, then builds the hidden window
 // in the current language and fills it from the live settings. The error is the system
 // error text of the failed creation.
 Result<HWND> create_settings_window(SettingsWindowOptions options);
 
-// Puts the live settings into the controls; unsaved edits are lost.
-void fill_settings_window(HWND window);
-// Enables the break boxes with "Enable breaks" and the bedtime boxes with "Enable bedtime
-// screen".
-void update_enabled_fields(HWND window);
-// Reads, checks, writes and applies the settings, with a message box on any failure.
-void save_settings_window(HWND window);
-
 // What the tray's "Settings…", a click on its icon and a second start do: a hidden window is
 // filled from the live settings and opens with the focus on its first field; a window on the
-// screen comes to the front as it is, unsaved edits and focus included.
+// screen comes to the front as it is, unsaved edits and focus included. A minimized window
+// is restored.
 void present_settings_window(HWND window);
 
 // Sets the start-up check box to the registry's state, after the tray menu switched it, so
 // that a later save does not undo the menu's choice.
 void show_startup_choice(HWND window);
-
-// Restores the window when it is minimized, else shows it, and brings it to the front.
-void show_settings_window(HWND window);
 
 }  // namespace hushwell

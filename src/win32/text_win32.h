@@ -20,9 +20,5 @@ std::string os_error_text(DWORD code);
 // wraps it, "<description> (0x8007XXXX)", or the HRESULT alone when the system has no
 // description.
 std::string win32_error_as_hresult_text(DWORD code);
-// The former name, still called from the tray and the settings window.
-inline std::string hresult_error_text(DWORD code) {
-    return win32_error_as_hresult_text(code);
-}
 
 }  // namespace hushwell::win32

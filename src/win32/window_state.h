@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace hushwell::win32 {
 
 // At WM_NCCREATE: keeps the creation parameter as the window's state and returns it.
@@ -25,6 +27,29 @@ State* window_state(HWND window) noexcept {
 // The window lets go of its state; the state's owner is not the window.
 inline void detach_window_state(HWND window) noexcept {
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+}
+
+// At WM_NCCREATE, for a window that owns its state: the creation parameter points to the
+// std::unique_ptr that holds the state, and the window takes it over. Whoever called
+// CreateWindowExW keeps the state only when the window never got this far; once it did,
+// WM_NCDESTROY comes even when creation fails later, and destroy_window_state frees it.
+template <typename State>
+State* adopt_window_state(HWND window, LPARAM create_lparam) noexcept {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(create_lparam);
+    auto* owner = static_cast<std::unique_ptr<State>*>(create->lpCreateParams);
+    State* state = owner->release();
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    return state;
+}
+
+// Detaches and deletes a state the window adopted; nothing when none is attached (any
+// more), so that it may be called at WM_DESTROY and again at WM_NCDESTROY.
+template <typename State>
+void destroy_window_state(HWND window) noexcept {
+    State* state = window_state<State>(window);
+    if (state == nullptr) return;
+    detach_window_state(window);
+    delete state;
 }
 
 using MessageHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);

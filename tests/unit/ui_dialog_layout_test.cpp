@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ampersands.h"
 #include "i18n/language.h"
 #include "i18n/messages.h"
 #include "ui/dialog_layout.h"
@@ -39,12 +40,12 @@ TEST(CentrePosition, CentresInTheWorkArea) {
 }
 
 TEST(CentrePosition, WorkAreaNotAtTheOrigin) {
-    const PixelRect work{100, 40, 1380, 840};
+    const PixelRect work{100, 40, 1280, 800};
     EXPECT_EQ(centre_position(work, {1600, 900}, {280, 200}), (PixelPoint{600, 340}));
 }
 
 TEST(CentrePosition, TooLargeWindowKeepsItsTopLeftCornerInside) {
-    const PixelRect work{100, 40, 500, 340};
+    const PixelRect work{100, 40, 400, 300};
     EXPECT_EQ(centre_position(work, {1600, 900}, {800, 700}), (PixelPoint{100, 40}));
 }
 
@@ -68,50 +69,50 @@ using M = MessageKey;
 
 // The settings window at 96 DPI with its 504 × 604 client area, control by control.
 const std::vector<Row> kSettingsAt96 = {
-    {K::Label, 0, M::SettingsIntro, {18, 12, 468, 30}},
-    {K::Group, 0, M::SettingsBreakGroup, {18, 48, 468, 188}},
-    {K::Check, 401, M::SettingsBreakEnabled, {30, 66, 444, 20}},
-    {K::Label, 0, M::SettingsIntervalLabel, {30, 93, 256, 17}},
-    {K::TextBox, 402, M::AppName, {294, 90, 72, 20}},
-    {K::Label, 0, M::SettingsDurationLabel, {30, 117, 256, 17}},
-    {K::TextBox, 403, M::AppName, {294, 114, 72, 20}},
-    {K::Label, 0, M::SettingsFadeLabel, {30, 141, 256, 17}},
-    {K::TextBox, 404, M::AppName, {294, 138, 72, 20}},
-    {K::Label, 0, M::SettingsWindowsLabel, {30, 165, 256, 17}},
-    {K::TextBox, 405, M::AppName, {294, 162, 180, 20}},
-    {K::Label, 0, M::SettingsWindowsHint, {30, 184, 444, 42}},
-    {K::Group, 0, M::SettingsBedtimeGroup, {18, 244, 468, 242}},
-    {K::Check, 406, M::SettingsBedtimeEnabled, {30, 262, 444, 20}},
-    {K::Label, 0, M::SettingsBedtimeLabel, {30, 289, 256, 17}},
-    {K::TextBox, 407, M::AppName, {294, 286, 72, 20}},
-    {K::Label, 0, M::SettingsFadeLabel, {30, 313, 256, 17}},
-    {K::TextBox, 408, M::AppName, {294, 310, 72, 20}},
-    {K::Label, 0, M::SettingsAutoHideLabel, {30, 337, 256, 17}},
-    {K::TextBox, 409, M::AppName, {294, 334, 72, 20}},
-    {K::Label, 0, M::SettingsReshowLabel, {30, 361, 256, 17}},
-    {K::TextBox, 410, M::AppName, {294, 358, 72, 20}},
-    {K::Label, 0, M::SettingsReshowUntilLabel, {30, 385, 256, 17}},
-    {K::TextBox, 411, M::AppName, {294, 382, 72, 20}},
-    {K::Label, 0, M::SettingsHotkeyLabel, {30, 409, 256, 17}},
-    {K::ListBox, 412, M::AppName, {294, 406, 180, 220}},
-    {K::Label, 0, M::SettingsBedtimeHint, {30, 430, 444, 46}},
-    {K::Check, 413, M::SettingsStartWithWindows, {18, 496, 468, 20}},
-    {K::Label, 0, M::SettingsLanguageLabel, {30, 527, 256, 17}},
-    {K::ListBox, 415, M::AppName, {294, 524, 180, 320}},
-    {K::Button, 414, M::SettingsAboutButton, {18, 560, 126, 28}},
-    {K::DefaultButton, 1, M::SettingsSaveButton, {272, 560, 110, 28}},
-    {K::Button, 2, M::CloseButton, {390, 560, 96, 28}},
+    {K::Label, kNoControlId, M::SettingsIntro, {18, 12, 468, 30}},
+    {K::Group, kNoControlId, M::SettingsBreakGroup, {18, 48, 468, 188}},
+    {K::Check, kBreakEnabledId, M::SettingsBreakEnabled, {30, 66, 444, 20}},
+    {K::Label, kNoControlId, M::SettingsIntervalLabel, {30, 93, 256, 17}},
+    {K::TextBox, kBreakIntervalId, M::AppName, {294, 90, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsDurationLabel, {30, 117, 256, 17}},
+    {K::TextBox, kBreakDurationId, M::AppName, {294, 114, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsFadeLabel, {30, 141, 256, 17}},
+    {K::TextBox, kBreakFadeId, M::AppName, {294, 138, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsWindowsLabel, {30, 165, 256, 17}},
+    {K::TextBox, kBlackoutWindowsId, M::AppName, {294, 162, 180, 20}},
+    {K::Label, kNoControlId, M::SettingsWindowsHint, {30, 184, 444, 42}},
+    {K::Group, kNoControlId, M::SettingsBedtimeGroup, {18, 244, 468, 242}},
+    {K::Check, kBedtimeEnabledId, M::SettingsBedtimeEnabled, {30, 262, 444, 20}},
+    {K::Label, kNoControlId, M::SettingsBedtimeLabel, {30, 289, 256, 17}},
+    {K::TextBox, kBedtimeTimeId, M::AppName, {294, 286, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsFadeLabel, {30, 313, 256, 17}},
+    {K::TextBox, kBedtimeFadeId, M::AppName, {294, 310, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsAutoHideLabel, {30, 337, 256, 17}},
+    {K::TextBox, kBedtimeAutoHideId, M::AppName, {294, 334, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsReshowLabel, {30, 361, 256, 17}},
+    {K::TextBox, kBedtimeReshowId, M::AppName, {294, 358, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsReshowUntilLabel, {30, 385, 256, 17}},
+    {K::TextBox, kBedtimeReshowUntilId, M::AppName, {294, 382, 72, 20}},
+    {K::Label, kNoControlId, M::SettingsHotkeyLabel, {30, 409, 256, 17}},
+    {K::DropDownList, kHotkeyListId, M::AppName, {294, 406, 180, 220}},
+    {K::Label, kNoControlId, M::SettingsBedtimeHint, {30, 430, 444, 46}},
+    {K::Check, kStartWithWindowsId, M::SettingsStartWithWindows, {18, 496, 468, 20}},
+    {K::Label, kNoControlId, M::SettingsLanguageLabel, {30, 527, 256, 17}},
+    {K::DropDownList, kLanguageListId, M::AppName, {294, 524, 180, 320}},
+    {K::Button, kAboutButtonId, M::SettingsAboutButton, {18, 560, 126, 28}},
+    {K::DefaultButton, kSaveButtonId, M::SettingsSaveButton, {272, 560, 110, 28}},
+    {K::Button, kCloseButtonId, M::CloseButton, {390, 560, 96, 28}},
 };
 
 const std::vector<Row> kAboutAt96 = {
-    {K::Label, 0, M::AboutVersion, {18, 16, 460, 22}},
-    {K::Label, 0, M::AboutDescription, {18, 42, 460, 72}},
-    {K::Label, 0, M::AboutSettingsFile, {18, 118, 460, 36}},
-    {K::Link, 423, M::AboutWebsite, {18, 158, 460, 22}},
-    {K::Label, 0, M::AboutComponents, {18, 186, 460, 46}},
-    {K::Button, 421, M::AboutOpenFolder, {18, 266, 236, 28}},
-    {K::Button, 422, M::AboutLicenses, {262, 266, 112, 28}},
-    {K::DefaultButton, 1, M::CloseButton, {382, 266, 96, 28}},
+    {K::Label, kNoControlId, M::AboutVersion, {18, 16, 460, 22}},
+    {K::Label, kNoControlId, M::AboutDescription, {18, 42, 460, 72}},
+    {K::Label, kNoControlId, M::AboutSettingsFile, {18, 118, 460, 36}},
+    {K::Link, kWebsiteLinkId, M::AboutWebsite, {18, 158, 460, 22}},
+    {K::Label, kNoControlId, M::AboutComponents, {18, 186, 460, 46}},
+    {K::Button, kOpenSettingsFolderId, M::AboutOpenFolder, {18, 266, 236, 28}},
+    {K::Button, kLicensesButtonId, M::AboutLicenses, {262, 266, 112, 28}},
+    {K::DefaultButton, kAboutCloseId, M::CloseButton, {382, 266, 96, 28}},
 };
 
 void expect_rows(const std::vector<ControlRow>& controls, const std::vector<Row>& rows) {

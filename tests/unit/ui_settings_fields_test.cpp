@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "i18n/language.h"
 #include "i18n/messages.h"
+#include "ui/dialog_layout.h"
 #include "ui/settings_fields.h"
 
 namespace hushwell {
@@ -25,7 +28,7 @@ const std::string kFadeNotNumber = "Field “Fade-in, sec”: enter a number, fo
 struct IntegerCase {
     const char* name;
     std::string text;
-    std::optional<std::uint32_t> expected;  // nothing: message 116
+    std::optional<std::uint32_t> expected;  // nothing: MessageKey::FieldNotInteger
 };
 
 class IntegerField : public SettingsFieldsTest, public testing::WithParamInterface<IntegerCase> {};
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NumberCase {
     const char* name;
     std::string text;
-    std::optional<double> expected;  // nothing: message 117
+    std::optional<double> expected;  // nothing: MessageKey::FieldNotNumber
 };
 
 class NumberField : public SettingsFieldsTest, public testing::WithParamInterface<NumberCase> {};
@@ -253,6 +256,10 @@ TEST_F(SettingsFieldsTest, LanguageRows) {
     EXPECT_EQ(german[2], "Deutsch");
 }
 
+Result<Settings> settings_from_form(const SettingsForm& form) {
+    return read_settings_form(form).settings;
+}
+
 // The whole form: what a save reads from the boxes, in order.
 class SettingsFormTest : public SettingsFieldsTest {
 protected:
@@ -390,6 +397,39 @@ TEST_F(SettingsFormTest, EachBoxLandsInItsField) {
     expected.bedtime_hotkey = "Ctrl+Alt+F12";
     expected.language = "zh-TW";
     EXPECT_EQ(*read, expected);
+}
+
+// A box missing from the form's table would be neither filled nor read, and a setting no
+// box reads would always be saved as its default.
+TEST(SettingsFormFields, EveryInputControlIsOneFieldAndEverySettingIsReadOnce) {
+    std::map<int, ControlKind> inputs;
+    for (const ControlRow& row : settings_window_controls(96, 504, 604)) {
+        if (row.kind == ControlKind::Check || row.kind == ControlKind::TextBox ||
+            row.kind == ControlKind::DropDownList) {
+            inputs.emplace(row.id, row.kind);
+        }
+    }
+    std::map<int, ControlKind> fields;
+    std::set<SettingsField> settings;
+    for (const FormField& field : kSettingsFormFields) {
+        EXPECT_TRUE(fields.emplace(field.id, field.control).second) << field.id;
+        if (field.setting) {
+            EXPECT_TRUE(settings.insert(*field.setting).second) << field.id;
+        }
+        if (field.enabled_by != kNoControlId) {
+            EXPECT_EQ(inputs[field.enabled_by], ControlKind::Check) << field.id;
+        }
+    }
+    EXPECT_EQ(fields, inputs);
+    EXPECT_EQ(settings.size(), kSettingsFieldCount);
+}
+
+TEST_F(SettingsFormTest, StartUpChoiceIsNoSettingButStaysInTheForm) {
+    EXPECT_TRUE(settings_form_for(default_settings(), true).start_with_windows);
+    SettingsForm unchecked = settings_form_for(default_settings(), false);
+    EXPECT_FALSE(unchecked.start_with_windows);
+    unchecked.start_with_windows = true;
+    EXPECT_EQ(settings_from_form(unchecked).value(), default_settings());
 }
 
 TEST(SaveFollowUp, HidesAndRebuildsAsTheStartUpSwitchAndLanguageSay) {

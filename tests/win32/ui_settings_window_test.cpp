@@ -17,6 +17,7 @@
 #include "ui/dialog_layout.h"
 #include "ui/settings_window_win32.h"
 #include "ui_dialog_test_support.h"
+#include "win32/handles.h"
 
 namespace hushwell {
 namespace {
@@ -46,22 +47,28 @@ protected:
         Result<HWND> created = create_settings_window(
             {.state = state, .tray_window = tray.window(), .services = std::move(services)});
         ASSERT_TRUE(created.ok()) << created.error();
-        window = *created;
-        show_settings_window(window);
+        window.reset(*created);
+        present_settings_window(window.get());
     }
 
     void TearDown() override {
-        if (window != nullptr) ::DestroyWindow(window);
+        window.reset();
         reset_current_language();
     }
 
-    HWND control(int id) const { return ::GetDlgItem(window, id); }
+    HWND control(int id) const { return ::GetDlgItem(window.get(), id); }
     void type(int id, const wchar_t* text) const { ::SetWindowTextW(control(id), text); }
-    bool visible() const { return ::IsWindowVisible(window) != FALSE; }
+    bool visible() const { return ::IsWindowVisible(window.get()) != FALSE; }
+    // As a click on "Save" reports it.
+    void save(HWND target) const {
+        ::SendMessageW(target, WM_COMMAND, MAKEWPARAM(kSaveButtonId, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(target, kSaveButtonId)));
+    }
+    void save() const { save(window.get()); }
 
     std::shared_ptr<ScheduleState> state;
     PostedMessages tray;
-    HWND window = nullptr;
+    win32::UniqueWindow window;
     std::vector<Settings> saved;
     std::vector<bool> startup_requests;
     std::optional<std::string> save_error;
@@ -72,7 +79,7 @@ TEST_F(SettingsWindowSave, SuccessAppliesEverythingAndHides) {
     type(kBreakIntervalId, L"30");
     ::SendMessageW(control(kStartWithWindowsId), BM_SETCHECK, BST_CHECKED, 0);
     MessageBoxAnswerer answerer;
-    save_settings_window(window);
+    save();
     EXPECT_FALSE(answerer.finish()) << answerer.text();
 
     ASSERT_EQ(saved.size(), 1u);
@@ -86,13 +93,13 @@ TEST_F(SettingsWindowSave, SuccessAppliesEverythingAndHides) {
 TEST_F(SettingsWindowSave, UnreadableFieldSavesNothing) {
     type(kBedtimeAutoHideId, L"soon");
     MessageBoxAnswerer answerer;
-    save_settings_window(window);
+    save();
     ASSERT_TRUE(answerer.finish());
     EXPECT_EQ(answerer.caption(), format_message(MessageKey::SettingsCheckCaption));
     EXPECT_EQ(answerer.text(),
               format_message(MessageKey::FieldNotInteger,
                              {{"label", message_text(MessageKey::FieldAutoHide)}}));
-    EXPECT_EQ(answerer.owner(), window);
+    EXPECT_EQ(answerer.owner(), window.get());
     EXPECT_TRUE(saved.empty());
     EXPECT_TRUE(startup_requests.empty());
     EXPECT_TRUE(visible());
@@ -103,7 +110,7 @@ TEST_F(SettingsWindowSave, FailedWriteAppliesNothing) {
     save_error = "Access is denied. (os error 5)";
     type(kBreakIntervalId, L"30");
     MessageBoxAnswerer answerer;
-    save_settings_window(window);
+    save();
     ASSERT_TRUE(answerer.finish());
     EXPECT_EQ(answerer.caption(), format_message(MessageKey::SaveErrorCaption));
     EXPECT_EQ(answerer.text(), *save_error);
@@ -115,7 +122,7 @@ TEST_F(SettingsWindowSave, FailedWriteAppliesNothing) {
     // Once the cause is gone the same input saves.
     save_error.reset();
     MessageBoxAnswerer again;
-    save_settings_window(window);
+    save();
     EXPECT_FALSE(again.finish()) << again.text();
     EXPECT_EQ(state->snapshot_settings().break_interval_minutes, 30u);
     EXPECT_FALSE(visible());
@@ -125,7 +132,7 @@ TEST_F(SettingsWindowSave, FailedStartUpSwitchStillAppliesAndKeepsTheWindowUp) {
     startup_error = "Could not enable Windows startup (code 5).";
     type(kBreakIntervalId, L"30");
     MessageBoxAnswerer answerer;
-    save_settings_window(window);
+    save();
     ASSERT_TRUE(answerer.finish());
     EXPECT_EQ(answerer.caption(), format_message(MessageKey::StartupCaption));
     EXPECT_EQ(answerer.text(), *startup_error);
@@ -138,7 +145,7 @@ TEST_F(SettingsWindowSave, FailedStartUpSwitchWithNewLanguageSpeaksItAndRebuilds
     startup_error = "Could not enable Windows startup (code 5).";
     ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 2, 0);
     MessageBoxAnswerer answerer;
-    save_settings_window(window);
+    save();
     ASSERT_TRUE(answerer.finish());
     EXPECT_EQ(current_language(), Language::German);
     EXPECT_EQ(answerer.caption(), format_message(Language::German, MessageKey::StartupCaption));
@@ -152,14 +159,11 @@ TEST_F(SettingsWindowSave, WindowDestroyedWhileTheStartUpBoxIsUpIsLeftAlone) {
     startup_error = "Could not enable Windows startup (code 5).";
     ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 2, 0);
     tray.on_message([this](UINT message) {
-        if (message == WM_APP_STATUS_CHANGED && window != nullptr) {
-            ::DestroyWindow(window);
-            window = nullptr;
-        }
+        if (message == WM_APP_STATUS_CHANGED) window.reset();
     });
-    const HWND saving = window;
+    const HWND saving = window.get();
     MessageBoxAnswerer answerer;
-    save_settings_window(saving);
+    save(saving);
     answerer.finish();
     EXPECT_FALSE(::IsWindow(saving));
     EXPECT_EQ(state->snapshot_settings().language, "de");
@@ -169,7 +173,7 @@ TEST_F(SettingsWindowSave, WindowDestroyedWhileTheStartUpBoxIsUpIsLeftAlone) {
 
 TEST_F(SettingsWindowSave, NewLanguageHidesAndAsksForARebuild) {
     ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 2, 0);
-    save_settings_window(window);
+    save();
     EXPECT_EQ(state->snapshot_settings().language, "de");
     EXPECT_FALSE(visible());
     EXPECT_EQ(tray.take(), (std::vector<UINT>{WM_APP_STATUS_CHANGED, WM_APP_SHOW_SETTINGS}));
@@ -178,13 +182,13 @@ TEST_F(SettingsWindowSave, NewLanguageHidesAndAsksForARebuild) {
 TEST_F(SettingsWindowSave, SameLanguageUnderAnotherSettingAsksForNoRebuild) {
     // "en" and "auto" on an English system are the same interface language.
     ::SendMessageW(control(kLanguageListId), CB_SETCURSEL, 1, 0);
-    save_settings_window(window);
+    save();
     EXPECT_EQ(state->snapshot_settings().language, "en");
     EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_STATUS_CHANGED});
 }
 
 TEST_F(SettingsWindowSave, AboutButtonAsksTheTray) {
-    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(kAboutButtonId, BN_CLICKED),
+    ::SendMessageW(window.get(), WM_COMMAND, MAKEWPARAM(kAboutButtonId, BN_CLICKED),
                    reinterpret_cast<LPARAM>(control(kAboutButtonId)));
     EXPECT_EQ(tray.take(), std::vector<UINT>{WM_APP_SHOW_ABOUT});
     EXPECT_TRUE(visible());

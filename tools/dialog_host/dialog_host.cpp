@@ -38,6 +38,7 @@
 #include "ui/dialog_common_win32.h"
 #include "ui/settings_window_win32.h"
 #include "win32/common_controls_win32.h"
+#include "win32/handles.h"
 #include "win32/text_win32.h"
 
 namespace hushwell {
@@ -101,21 +102,14 @@ public:
         }
     }
 
-    ~Host() {
-        if (settings_ != nullptr) ::DestroyWindow(settings_);
-    }
-
     void show_status() {
         const TrayStatus status = build_tray_status(*state_);
         ::SetWindowTextW(window_, win32::to_wide(status.text).c_str());
     }
 
     void show_settings() {
-        if (settings_ != nullptr && settings_language_ != current_language()) {
-            ::DestroyWindow(settings_);
-            settings_ = nullptr;
-        }
-        if (settings_ == nullptr) {
+        if (settings_ && settings_language_ != current_language()) settings_.reset();
+        if (!settings_) {
             Result<HWND> created =
                 create_settings_window({.state = state_, .tray_window = window_});
             if (!created) {
@@ -125,15 +119,15 @@ public:
                 ::MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
                 return;
             }
-            settings_ = *created;
+            settings_.reset(*created);
             settings_language_ = current_language();
         }
-        present_settings_window(settings_);
+        present_settings_window(settings_.get());
     }
 
     void show_about() {
         const HWND owner =
-            (settings_ != nullptr && ::IsWindowVisible(settings_)) ? settings_ : nullptr;
+            (settings_ && ::IsWindowVisible(settings_.get())) ? settings_.get() : nullptr;
         run_about_window(owner, about_services_);
     }
 
@@ -156,7 +150,7 @@ public:
                 show_about();
                 continue;
             }
-            if (settings_ != nullptr && win32::dialog_message(settings_, message)) continue;
+            if (settings_ && win32::dialog_message(settings_.get(), message)) continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
@@ -165,7 +159,7 @@ public:
 private:
     HWND window_;
     std::shared_ptr<ScheduleState> state_;
-    HWND settings_ = nullptr;
+    win32::UniqueWindow settings_;
     Language settings_language_ = Language::English;
     AboutWindowServices about_services_ = production_about_window_services();
 };
