@@ -15,6 +15,7 @@
 #include "overlay/overlay_screens_win32.h"
 #include "overlay/overlay_window_win32.h"
 #include "overlay/screen_slot.h"
+#include "wininput/hotkey_registration.h"
 
 namespace hushwell {
 namespace {
