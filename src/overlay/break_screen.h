@@ -40,14 +40,13 @@ public:
     // Input is given back on every path, also when the screen never closed normally.
     ~BreakScreen() override;
 
-    void set_previous_foreground(void* window) { previous_foreground_ = window; }
-
     void tick(double elapsed, bool stop, ScreenWindow& window) override;
     void close(CloseReason reason, ScreenWindow& window) override;
     std::uint8_t alpha() const override { return alpha_; }
     bool done() const override { return done_; }
     CloseReason reason() const override { return reason_; }
     bool takes_input() const override { return true; }
+    void set_previous_foreground(void* window) override { previous_foreground_ = window; }
     // Once the window has the foreground: arms the watchdog, which ends the process if the
     // screen is still up well past its end (blocked or not, a hung screen must not stay),
     // then blocks input. Without a running watchdog input is never blocked.

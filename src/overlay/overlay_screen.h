@@ -26,6 +26,9 @@ public:
     // True for a screen that takes the foreground and swallows keys, clicks and the system
     // menu's commands; false for one that never becomes active.
     virtual bool takes_input() const = 0;
+    // For a screen that takes input: the window that had the foreground just before the
+    // screen's window was made, to be given it back at the end.
+    virtual void set_previous_foreground(void* /*window*/) {}
     // The window is up (and, for a screen that takes input, in the foreground).
     virtual void shown(void* window) = 0;
     // The window's message loop has ended: nothing the screen holds for it may remain.

@@ -47,7 +47,6 @@ CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_second
 CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_seconds,
                               const std::atomic<bool>& stop_flag, BreakSystem& system) {
     BreakScreen screen(duration_seconds, fade_seconds, system);
-    screen.set_previous_foreground(::GetForegroundWindow());
     OverlayRequest request;
     request.geometry = read_screen_geometry();
     request.stop = &stop_flag;

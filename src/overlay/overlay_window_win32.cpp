@@ -175,12 +175,12 @@ LRESULT overlay_messages(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     return handle_message(*request, window, message, wparam, lparam);
 }
 
-bool register_overlay_class() {
+void register_overlay_class() {
     win32::WindowClassSpec spec;
     spec.name = kOverlayClassName;
     spec.procedure = win32::guarded_window_procedure<overlay_messages>;
     spec.instance = ::GetModuleHandleW(nullptr);
-    return win32::register_window_class_once(spec);
+    win32::register_window_class_once(spec);
 }
 
 HWND create_overlay_window(OverlayRequest& request) {
@@ -234,7 +234,12 @@ ScreenGeometry read_screen_geometry() {
 }
 
 CloseReason run_overlay(OverlayRequest& request) {
-    if (request.screen == nullptr || !register_overlay_class()) return CloseReason::Error;
+    if (request.screen == nullptr) return CloseReason::Error;
+    // Should registering fail, creating the window fails too and says so.
+    register_overlay_class();
+    if (request.screen->takes_input()) {
+        request.screen->set_previous_foreground(::GetForegroundWindow());
+    }
     const HWND window = create_overlay_window(request);
     if (window == nullptr) {
         request.window = nullptr;
