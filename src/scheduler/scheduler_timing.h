@@ -12,7 +12,9 @@ namespace hushwell {
 // While the other kind of screen is up, its showing flag is looked at this often; the
 // flag's change also wakes the waiter, so this only bounds a missed wake.
 inline constexpr std::chrono::milliseconds kShowingPoll{200};
-// No scheduler wait lasts longer, so that a clock change or a missed wake is noticed soon.
+// The longest a scheduler sleeps while it waits for something other than a countdown
+// (breaks or bedtime switched off, a blackout window, bedtime or its repeat ahead), so that a
+// missed wake or a change of the wall clock costs at most this long.
 inline constexpr std::chrono::seconds kLongestSchedulerWait{30};
 
 // How long a break and a bedtime screen wait for the screen slot before giving up.
