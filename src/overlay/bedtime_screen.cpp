@@ -22,7 +22,7 @@ BedtimeScreen::BedtimeScreen(double fade_in_seconds, std::uint32_t auto_hide_sec
 
 BedtimeScreen::~BedtimeScreen() { unregister_hotkey(); }
 
-void BedtimeScreen::register_hotkey(void* window) {
+void BedtimeScreen::shown(void* window) {
     hushwell::register_hotkey(registration_, hotkeys_, window, hotkey_text_);
 }
 

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "i18n/language.h"
-#include "overlay/close_reason.h"
-#include "overlay/screen_window.h"
+#include "overlay/overlay_screen.h"
 #include "wininput/hotkey_registration.h"
 
 namespace hushwell {
@@ -24,34 +23,31 @@ struct BedtimeSources {
     std::function<bool()> still_enabled;
 };
 
-class BedtimeScreen {
+class BedtimeScreen final : public OverlayScreen {
 public:
     BedtimeScreen(double fade_in_seconds, std::uint32_t auto_hide_seconds, std::string hotkey_text,
                   BedtimeSources sources, HotkeySystem& hotkeys);
     BedtimeScreen(const BedtimeScreen&) = delete;
     BedtimeScreen& operator=(const BedtimeScreen&) = delete;
-    ~BedtimeScreen();
+    ~BedtimeScreen() override;
 
-    void register_hotkey(void* window);
-    void unregister_hotkey();
+    void tick(double elapsed, bool stop, ScreenWindow& window) override;
+    void close(CloseReason reason, ScreenWindow& window) override;
+    std::uint8_t alpha() const override { return alpha_; }
+    bool done() const override { return done_; }
+    CloseReason reason() const override { return reason_; }
+    bool takes_input() const override { return false; }
+    // Registers the hotkey for `window`; unregistered again when the window is gone.
+    void shown(void* window) override;
+    void gone() override { unregister_hotkey(); }
     // WM_HOTKEY with this id; the next tick acts on it.
-    void hotkey_message(int id);
-
-    void tick(double elapsed, bool stop, ScreenWindow& window);
-    void close(CloseReason reason, ScreenWindow& window);
+    void hotkey_message(int id) override;
 
     // "To continue, press Ctrl + Shift + Q" in the current language.
     std::string hint_text() const;
-    const std::string& hotkey_text() const { return hotkey_text_; }
-    const std::string& hotkey_display_text() const { return hotkey_display_text_; }
-    const HotkeyRegistration& registration() const { return registration_; }
-    double fade_in() const { return fade_in_; }
-    std::uint8_t alpha() const { return alpha_; }
-    bool closing() const { return closing_; }
-    bool done() const { return done_; }
-    CloseReason reason() const { return reason_; }
 
 private:
+    void unregister_hotkey();
     bool refresh_sources();
     void begin_closing(CloseReason reason, double elapsed, bool renew_layout,
                        ScreenWindow& window);

@@ -19,7 +19,7 @@ BreakScreen::BreakScreen(std::uint32_t duration_seconds, double fade_in_seconds,
 
 BreakScreen::~BreakScreen() { unblock_input(); }
 
-void BreakScreen::block_input() {
+void BreakScreen::shown(void* /*window*/) {
     if (watchdog_armed_) return;
     const std::uint32_t seconds = watchdog_seconds(duration_);
     auto armed = std::make_shared<std::atomic<bool>>(true);
@@ -35,6 +35,10 @@ void BreakScreen::unblock_input() {
     input_blocked_ = false;
     if (watchdog_armed_) watchdog_armed_->store(false);
     watchdog_armed_.reset();
+}
+
+void BreakScreen::primary_screen_changed(std::int32_t primary_width, std::int32_t primary_height) {
+    bar_width_ = break_spacing(primary_width, primary_height).bar_width;
 }
 
 double BreakScreen::remaining(double elapsed) const {

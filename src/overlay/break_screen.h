@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "overlay/close_reason.h"
-#include "overlay/screen_window.h"
+#include "overlay/overlay_screen.h"
 
 namespace hushwell {
 
@@ -33,45 +32,42 @@ public:
 // Every 30th tick (about half a second) the window is put back on top.
 inline constexpr std::uint32_t kTopmostRefreshTicks = 30;
 
-class BreakScreen {
+class BreakScreen final : public OverlayScreen {
 public:
     BreakScreen(std::uint32_t duration_seconds, double fade_in_seconds, BreakSystem& system);
     BreakScreen(const BreakScreen&) = delete;
     BreakScreen& operator=(const BreakScreen&) = delete;
     // Input is given back on every path, also when the screen never closed normally.
-    ~BreakScreen();
+    ~BreakScreen() override;
 
-    void set_previous_foreground(void* window) { previous_foreground_ = window; }
-    // The bar's width in pixels on this screen; 0 (unknown) repaints the bar at every
-    // thousandth.
-    void set_bar_width(std::int32_t pixels) { bar_width_ = pixels; }
+    void tick(double elapsed, bool stop, ScreenWindow& window) override;
+    void close(CloseReason reason, ScreenWindow& window) override;
+    std::uint8_t alpha() const override { return alpha_; }
+    bool done() const override { return done_; }
+    CloseReason reason() const override { return reason_; }
+    bool takes_input() const override { return true; }
+    void set_previous_foreground(void* window) override { previous_foreground_ = window; }
     // Once the window has the foreground: arms the watchdog, which ends the process if the
     // screen is still up well past its end (blocked or not, a hung screen must not stay),
     // then blocks input. Without a running watchdog input is never blocked.
-    void block_input();
-    void unblock_input();
-
-    void tick(double elapsed, bool stop, ScreenWindow& window);
-    void close(CloseReason reason, ScreenWindow& window);
+    void shown(void* window) override;
+    void gone() override { unblock_input(); }
+    // The bar's width follows the primary screen.
+    void primary_screen_changed(std::int32_t primary_width, std::int32_t primary_height) override;
 
     double duration() const { return duration_; }
-    double fade_in() const { return fade_in_; }
     double remaining(double elapsed) const;
-    std::uint8_t alpha() const { return alpha_; }
-    const std::string& countdown_text() const { return countdown_text_; }
-    std::int32_t progress() const { return progress_; }
-    std::uint32_t tick_count() const { return tick_count_; }
-    bool input_blocked() const { return input_blocked_; }
-    bool done() const { return done_; }
-    CloseReason reason() const { return reason_; }
 
 private:
+    void unblock_input();
+
     BreakSystem& system_;
     double duration_;
     double fade_in_;
     std::uint8_t alpha_;
     std::string countdown_text_;
     std::int32_t progress_ = -1;
+    // 0 (unknown) repaints the bar at every thousandth.
     std::int32_t bar_width_ = 0;
     std::int32_t requested_fill_width_ = -1;  // green width asked for by the last repaint
     std::uint32_t tick_count_ = 0;

@@ -1,11 +1,9 @@
 #pragma once
-// What a break or bedtime screen is, and why it ended.
+// Why a break or bedtime screen ended.
 
 #include <cstdint>
 
 namespace hushwell {
-
-enum class OverlayKind : std::uint8_t { Break, Bedtime };
 
 enum class CloseReason : std::uint8_t {
     Hotkey = 0,           // bedtime screen closed by its hotkey

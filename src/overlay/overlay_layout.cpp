@@ -18,36 +18,38 @@ ScreenGeometry screen_geometry(std::int32_t virtual_x, std::int32_t virtual_y,
                                std::int32_t virtual_width, std::int32_t virtual_height,
                                std::int32_t primary_width, std::int32_t primary_height) {
     ScreenGeometry geometry;
-    geometry.cx = std::max(primary_width, 1);
-    geometry.cy = std::max(primary_height, 1);
-    geometry.centre_x = geometry.cx / 2;
-    geometry.centre_y = geometry.cy / 2;
+    geometry.primary_width = std::max(primary_width, 1);
+    geometry.primary_height = std::max(primary_height, 1);
+    geometry.centre_x = geometry.primary_width / 2;
+    geometry.centre_y = geometry.primary_height / 2;
     if (virtual_width > 0 && virtual_height > 0) {
         geometry.x = virtual_x;
         geometry.y = virtual_y;
         geometry.width = virtual_width;
         geometry.height = virtual_height;
     } else {
-        geometry.width = geometry.cx;
-        geometry.height = geometry.cy;
+        geometry.width = geometry.primary_width;
+        geometry.height = geometry.primary_height;
     }
     return geometry;
 }
 
-FontRequest break_countdown_font(std::int32_t cy) {
-    return {scaled(0.2, cy, 64, 400), FontWeight::Bold};
+FontRequest break_countdown_font(std::int32_t primary_height) {
+    return {scaled(0.2, primary_height, 64, 400), FontWeight::Bold};
 }
-FontRequest break_title_font(std::int32_t cy) {
-    return {scaled(0.03, cy, 16, 64), FontWeight::Normal};
+FontRequest break_title_font(std::int32_t primary_height) {
+    return {scaled(0.03, primary_height, 16, 64), FontWeight::Normal};
 }
-FontRequest bedtime_title_font(std::int32_t cy) {
-    return {scaled(0.11, cy, 40, 240), FontWeight::Bold};
+FontRequest bedtime_title_font(std::int32_t primary_height) {
+    return {scaled(0.11, primary_height, 40, 240), FontWeight::Bold};
 }
-FontRequest bedtime_hint_font(std::int32_t cy) {
-    return {scaled(0.028, cy, 15, 64), FontWeight::Normal};
+FontRequest bedtime_hint_font(std::int32_t primary_height) {
+    return {scaled(0.028, primary_height, 15, 64), FontWeight::Normal};
 }
 
-double max_text_width(std::int32_t cx) { return std::max(0.88 * cx, 100.0); }
+double max_text_width(std::int32_t primary_width) {
+    return std::max(0.88 * primary_width, 100.0);
+}
 
 std::int32_t refit_font_size(std::int32_t size, std::int32_t measured_width, double max_width) {
     if (measured_width <= 0 || measured_width <= max_width) return 0;
@@ -61,13 +63,13 @@ std::string_view countdown_sample(std::uint32_t duration_seconds) {
     return duration_seconds >= 6000 ? "888:88" : "88:88";
 }
 
-BreakSpacing break_spacing(std::int32_t cx, std::int32_t cy) {
+BreakSpacing break_spacing(std::int32_t primary_width, std::int32_t primary_height) {
     BreakSpacing spacing;
-    spacing.title_gap = std::max(nearest_int(0.012 * cy), 6);
-    spacing.countdown_gap = std::max(nearest_int(0.045 * cy), 14);
-    spacing.bar_height = scaled(0.006, cy, 4, 10);
+    spacing.title_gap = std::max(nearest_int(0.012 * primary_height), 6);
+    spacing.countdown_gap = std::max(nearest_int(0.045 * primary_height), 14);
+    spacing.bar_height = scaled(0.006, primary_height, 4, 10);
     // On a screen narrower than 200 pixels the bar keeps its 120 pixels and overhangs.
-    spacing.bar_width = scaled(0.36, cx, 120, std::max(cx - 80, 120));
+    spacing.bar_width = scaled(0.36, primary_width, 120, std::max(primary_width - 80, 120));
     return spacing;
 }
 
@@ -83,10 +85,10 @@ PixelRect bar_columns(const PixelRect& bar, std::int32_t first, std::int32_t end
     return {bar.left + left, bar.top, std::max(right - left, 0), bar.height};
 }
 
-BreakLayout break_layout(std::int32_t cx, std::int32_t cy, std::int32_t centre_x,
-                         std::int32_t centre_y, TextSize title, TextSize countdown,
-                         double remaining, double duration) {
-    const BreakSpacing spacing = break_spacing(cx, cy);
+BreakLayout break_layout(std::int32_t primary_width, std::int32_t primary_height,
+                         std::int32_t centre_x, std::int32_t centre_y, TextSize title,
+                         TextSize countdown, double remaining, double duration) {
+    const BreakSpacing spacing = break_spacing(primary_width, primary_height);
     const std::int32_t block = (spacing.title_gap + title.height) +
                                (spacing.countdown_gap + countdown.height) + spacing.bar_height;
     BreakLayout layout;
@@ -100,9 +102,9 @@ BreakLayout break_layout(std::int32_t cx, std::int32_t cy, std::int32_t centre_x
     return layout;
 }
 
-BedtimeLayout bedtime_layout(std::int32_t cy, std::int32_t centre_y, TextSize title,
+BedtimeLayout bedtime_layout(std::int32_t primary_height, std::int32_t centre_y, TextSize title,
                              TextSize hint) {
-    const std::int32_t gap = std::max(nearest_int(0.035 * cy), 20);
+    const std::int32_t gap = std::max(nearest_int(0.035 * primary_height), 20);
     const std::int32_t title_to_hint = title.height + gap;
     BedtimeLayout layout;
     layout.title_top = centre_y - (hint.height + title_to_hint) / 2;

@@ -17,8 +17,8 @@ struct ScreenGeometry {
     std::int32_t width = 1;
     std::int32_t height = 1;
     // Primary screen size, each at least 1, and its centre in screen coordinates.
-    std::int32_t cx = 1;
-    std::int32_t cy = 1;
+    std::int32_t primary_width = 1;
+    std::int32_t primary_height = 1;
     std::int32_t centre_x = 0;
     std::int32_t centre_y = 0;
 
@@ -43,15 +43,15 @@ struct FontRequest {
 };
 
 // Sizes before fitting to the text.
-FontRequest break_countdown_font(std::int32_t cy);
-FontRequest break_title_font(std::int32_t cy);
-FontRequest bedtime_title_font(std::int32_t cy);
-FontRequest bedtime_hint_font(std::int32_t cy);
+FontRequest break_countdown_font(std::int32_t primary_height);
+FontRequest break_title_font(std::int32_t primary_height);
+FontRequest bedtime_title_font(std::int32_t primary_height);
+FontRequest bedtime_hint_font(std::int32_t primary_height);
 
 inline constexpr std::int32_t kSmallestFittedFont = 12;
 
 // Texts may use up to 88% of the primary width, but never less than 100 pixels.
-double max_text_width(std::int32_t cx);
+double max_text_width(std::int32_t primary_width);
 // The size to recreate a font at when `measured_width` at `size` is too wide; 0 when the
 // font fits (or could not be measured) and stays as it is.
 std::int32_t refit_font_size(std::int32_t size, std::int32_t measured_width, double max_width);
@@ -65,7 +65,7 @@ struct BreakSpacing {
     std::int32_t bar_height = 0;
     std::int32_t bar_width = 0;
 };
-BreakSpacing break_spacing(std::int32_t cx, std::int32_t cy);
+BreakSpacing break_spacing(std::int32_t primary_width, std::int32_t primary_height);
 
 // Width of the green part of a bar `bar_width` pixels wide: the remaining fraction of the
 // break, full at its start, 0 when the duration is not positive.
@@ -87,15 +87,15 @@ struct BreakLayout {
     PixelRect fill;  // the green remaining part, from the bar's left edge; width 0 = none
 };
 // `centre_x`, `centre_y` in client coordinates.
-BreakLayout break_layout(std::int32_t cx, std::int32_t cy, std::int32_t centre_x,
-                         std::int32_t centre_y, TextSize title, TextSize countdown,
-                         double remaining, double duration);
+BreakLayout break_layout(std::int32_t primary_width, std::int32_t primary_height,
+                         std::int32_t centre_x, std::int32_t centre_y, TextSize title,
+                         TextSize countdown, double remaining, double duration);
 
 struct BedtimeLayout {
     std::int32_t title_top = 0;
     std::int32_t hint_top = 0;
 };
-BedtimeLayout bedtime_layout(std::int32_t cy, std::int32_t centre_y, TextSize title,
+BedtimeLayout bedtime_layout(std::int32_t primary_height, std::int32_t centre_y, TextSize title,
                              TextSize hint);
 
 struct TextBox {

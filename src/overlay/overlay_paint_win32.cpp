@@ -59,8 +59,7 @@ void draw_if_visible(HDC dc, HFONT font, std::string_view text, std::int32_t cen
     if (::RectVisible(dc, &rect)) draw_centered_text(dc, font, text, centre_x, top, size, colour);
 }
 
-void paint_break(OverlayRequest& request, HDC dc) {
-    const BreakScreen& screen = *request.break_screen;
+void paint_break(const BreakScreen& screen, OverlayRequest& request, HDC dc) {
     const ScreenGeometry& geometry = request.geometry;
     const double remaining = screen.remaining(request.elapsed_seconds());
     const std::string countdown = countdown_text(remaining);
@@ -70,9 +69,9 @@ void paint_break(OverlayRequest& request, HDC dc) {
     const TextSize countdown_size =
         measured(request.large_text, dc, request.large_font.get(), countdown);
     const std::int32_t centre_x = geometry.client_centre_x();
-    const BreakLayout layout =
-        break_layout(geometry.cx, geometry.cy, centre_x, geometry.client_centre_y(), title_size,
-                     countdown_size, remaining, screen.duration());
+    const BreakLayout layout = break_layout(geometry.primary_width, geometry.primary_height,
+                                            centre_x, geometry.client_centre_y(), title_size,
+                                            countdown_size, remaining, screen.duration());
 
     draw_if_visible(dc, request.small_font.get(), title, centre_x, layout.title_top, title_size,
                     kBreakTitleColour);
@@ -84,16 +83,16 @@ void paint_break(OverlayRequest& request, HDC dc) {
                             layout.bar.top + layout.bar.height};
 }
 
-void paint_bedtime(OverlayRequest& request, HDC dc) {
+void paint_bedtime(const BedtimeScreen& screen, OverlayRequest& request, HDC dc) {
     const ScreenGeometry& geometry = request.geometry;
     const std::string_view title = message_text(MessageKey::BedtimeTitle);
-    const std::string hint = request.bedtime_screen->hint_text();
+    const std::string hint = screen.hint_text();
 
     const TextSize title_size = measured(request.large_text, dc, request.large_font.get(), title);
     const TextSize hint_size = measured(request.small_text, dc, request.small_font.get(), hint);
     const std::int32_t centre_x = geometry.client_centre_x();
     const BedtimeLayout layout =
-        bedtime_layout(geometry.cy, geometry.client_centre_y(), title_size, hint_size);
+        bedtime_layout(geometry.primary_height, geometry.client_centre_y(), title_size, hint_size);
 
     draw_centered_text(dc, request.large_font.get(), title, centre_x, layout.title_top,
                        title_size, kBedtimeTitleColour);
@@ -117,6 +116,25 @@ bool make_back_buffer(BackBuffer& buffer, HDC window_dc, std::int32_t width,
     return true;
 }
 
+ScreenFonts fitted_fonts(std::int32_t primary_width, FontRequest large, std::string_view large_text,
+                         FontRequest small, std::string_view small_text) {
+    const double max_width = max_text_width(primary_width);
+    const MeasuringDc measuring;
+    ScreenFonts fonts;
+    fonts.large = fitted_font(large, large_text, max_width, measuring.get());
+    fonts.small = fitted_font(small, small_text, max_width, measuring.get());
+    return fonts;
+}
+
+void lend_screen(OverlayRequest& request, OverlayScreen& screen, ScreenArt art,
+                 COLORREF background) {
+    request.screen = &screen;
+    request.art = std::move(art);
+    request.background.reset(::CreateSolidBrush(background));
+    screen.primary_screen_changed(request.geometry.primary_width, request.geometry.primary_height);
+    renew_fonts(request);
+}
+
 }  // namespace
 
 win32::UniqueFont create_screen_font(FontRequest request) {
@@ -124,26 +142,6 @@ win32::UniqueFont create_screen_font(FontRequest request) {
         -request.size, 0, 0, 0, static_cast<int>(request.weight), FALSE, FALSE, FALSE,
         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
         DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
-}
-
-ScreenFonts layout_fonts(const OverlayRequest& request, std::int32_t cx, std::int32_t cy) {
-    const double max_width = max_text_width(cx);
-    const MeasuringDc measuring;
-    ScreenFonts fonts;
-    if (request.kind == OverlayKind::Break) {
-        const auto duration = static_cast<std::uint32_t>(request.break_screen->duration());
-        fonts.large = fitted_font(break_countdown_font(cy), countdown_sample(duration),
-                                  max_width, measuring.get());
-        fonts.small = fitted_font(break_title_font(cy), message_text(MessageKey::BreakTitle),
-                                  max_width, measuring.get());
-    } else {
-        fonts.large = fitted_font(bedtime_title_font(cy),
-                                  message_text(MessageKey::BedtimeTitle), max_width,
-                                  measuring.get());
-        fonts.small = fitted_font(bedtime_hint_font(cy), request.bedtime_screen->hint_text(),
-                                  max_width, measuring.get());
-    }
-    return fonts;
 }
 
 TextSize measure_text(HDC dc, HFONT font, std::string_view text) {
@@ -170,32 +168,43 @@ void draw_centered_text(HDC dc, HFONT font, std::string_view text, std::int32_t 
 }
 
 void renew_fonts(OverlayRequest& request) {
-    ScreenFonts fonts = layout_fonts(request, request.geometry.cx, request.geometry.cy);
+    ScreenFonts fonts =
+        request.art.fonts(request.geometry.primary_width, request.geometry.primary_height);
     request.large_font = std::move(fonts.large);
     request.small_font = std::move(fonts.small);
     request.large_text = MeasuredText{};
     request.small_text = MeasuredText{};
 }
 
-void create_brushes(OverlayRequest& request) {
-    if (request.kind == OverlayKind::Break) {
-        request.background.reset(::CreateSolidBrush(kBreakBackground));
-        request.track.reset(::CreateSolidBrush(kBreakTrackColour));
-        request.fill.reset(::CreateSolidBrush(kBreakFillColour));
-    } else {
-        request.background.reset(::CreateSolidBrush(kBedtimeBackground));
-    }
+void prepare_break_request(OverlayRequest& request, BreakScreen& screen) {
+    request.track.reset(::CreateSolidBrush(kBreakTrackColour));
+    request.fill.reset(::CreateSolidBrush(kBreakFillColour));
+    ScreenArt art;
+    art.fonts = [&screen](std::int32_t width, std::int32_t height) {
+        const auto duration = static_cast<std::uint32_t>(screen.duration());
+        return fitted_fonts(width, break_countdown_font(height), countdown_sample(duration),
+                            break_title_font(height), message_text(MessageKey::BreakTitle));
+    };
+    art.paint = [&screen](OverlayRequest& r, HDC dc) { paint_break(screen, r, dc); };
+    lend_screen(request, screen, std::move(art), kBreakBackground);
+}
+
+void prepare_bedtime_request(OverlayRequest& request, BedtimeScreen& screen) {
+    ScreenArt art;
+    art.fonts = [&screen](std::int32_t width, std::int32_t height) {
+        return fitted_fonts(width, bedtime_title_font(height),
+                            message_text(MessageKey::BedtimeTitle), bedtime_hint_font(height),
+                            screen.hint_text());
+    };
+    art.paint = [&screen](OverlayRequest& r, HDC dc) { paint_bedtime(screen, r, dc); };
+    lend_screen(request, screen, std::move(art), kBedtimeBackground);
 }
 
 void paint_screen(OverlayRequest& request, HDC dc, std::int32_t width, std::int32_t height) {
     const RECT whole = client_rect(width, height);
     ::FillRect(dc, &whole, request.background.get());
     ::SetBkMode(dc, TRANSPARENT);
-    if (request.kind == OverlayKind::Break) {
-        paint_break(request, dc);
-    } else {
-        paint_bedtime(request, dc);
-    }
+    request.art.paint(request, dc);
 }
 
 void paint_window(OverlayRequest& request, HWND window) {

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "overlay/bedtime_screen.h"
+#include "overlay/break_screen.h"
 #include "overlay/overlay_layout.h"
 #include "overlay/overlay_request_win32.h"
 #include "win32/handles.h"
@@ -23,14 +25,6 @@ inline constexpr COLORREF kBedtimeHintColour = RGB(138, 138, 146);
 
 win32::UniqueFont create_screen_font(FontRequest request);
 
-struct ScreenFonts {
-    win32::UniqueFont large;
-    win32::UniqueFont small;
-};
-// Both fonts of the request's kind for a primary screen of cx × cy, each shrunk when its
-// text would be wider than the screen allows; texts in the current language.
-ScreenFonts layout_fonts(const OverlayRequest& request, std::int32_t cx, std::int32_t cy);
-
 TextSize measure_text(HDC dc, HFONT font, std::string_view text);
 void draw_centered_text(HDC dc, HFONT font, std::string_view text, std::int32_t centre_x,
                         std::int32_t top, TextSize size, COLORREF colour);
@@ -38,8 +32,11 @@ void draw_centered_text(HDC dc, HFONT font, std::string_view text, std::int32_t 
 // The request's fonts made for its screen now, with every earlier measurement forgotten.
 void renew_fonts(OverlayRequest& request);
 
-// The brushes of the request's kind.
-void create_brushes(OverlayRequest& request);
+// Lends `screen` to the request, with the look, brushes and fonts of its kind made for the
+// request's geometry. Fonts are shrunk when their text would be wider than the screen
+// allows; texts are in the current language.
+void prepare_break_request(OverlayRequest& request, BreakScreen& screen);
+void prepare_bedtime_request(OverlayRequest& request, BedtimeScreen& screen);
 
 // Draws everything into `dc`, whose area is width × height (each at least 1), and notes
 // where the bar went.

@@ -7,12 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "overlay/bedtime_screen.h"
-#include "overlay/break_screen.h"
 #include "overlay/close_reason.h"
 #include "overlay/overlay_layout.h"
+#include "overlay/overlay_screen.h"
 #include "win32/handles.h"
 
 namespace hushwell {
@@ -41,15 +41,29 @@ struct MeasuredText {
     TextSize size;
 };
 
+struct ScreenFonts {
+    win32::UniqueFont large;
+    win32::UniqueFont small;
+};
+
+struct OverlayRequest;
+
+// How one kind of screen looks, chosen when its request is made.
+struct ScreenArt {
+    // Both fonts for a primary screen of this size, each fitted to its text.
+    std::function<ScreenFonts(std::int32_t primary_width, std::int32_t primary_height)> fonts;
+    // Draws the texts (and the bar) over the background already filled in.
+    std::function<void(OverlayRequest& request, HDC dc)> paint;
+};
+
 struct OverlayRequest {
-    OverlayKind kind = OverlayKind::Break;
     ScreenGeometry geometry;
     const std::atomic<bool>* stop = nullptr;
     std::chrono::steady_clock::time_point start;
 
-    // Exactly one of these, by kind; owned by the entry point.
-    BreakScreen* break_screen = nullptr;
-    BedtimeScreen* bedtime_screen = nullptr;
+    // Owned by the entry point.
+    OverlayScreen* screen = nullptr;
+    ScreenArt art;
 
     win32::UniqueFont large_font;
     win32::UniqueFont small_font;
@@ -58,8 +72,8 @@ struct OverlayRequest {
     MeasuredText small_text;
     BackBuffer back_buffer;
     win32::UniqueBrush background;
-    win32::UniqueBrush track;  // break only
-    win32::UniqueBrush fill;   // break only
+    win32::UniqueBrush track;  // the bar's, where there is one
+    win32::UniqueBrush fill;
 
     // Where the break's bar was last painted, in client coordinates; empty before that.
     RECT bar_area{0, 0, 0, 0};
@@ -74,11 +88,7 @@ struct OverlayRequest {
     double elapsed_seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    CloseReason reason() const {
-        if (break_screen != nullptr) return break_screen->reason();
-        if (bedtime_screen != nullptr) return bedtime_screen->reason();
-        return CloseReason::Error;
-    }
+    CloseReason reason() const { return screen != nullptr ? screen->reason() : CloseReason::Error; }
 };
 
 }  // namespace hushwell

@@ -10,6 +10,7 @@
 #include "overlay/overlay_paint_win32.h"
 #include "overlay/overlay_window_win32.h"
 #include "overlay/screen_slot.h"
+#include "scheduler/scheduler_timing.h"
 #include "wininput/hotkey_registration_win32.h"
 
 #ifdef HUSHWELL_OVERLAY_STATS
@@ -18,13 +19,6 @@
 
 namespace hushwell {
 namespace {
-
-constexpr std::uint32_t kBedtimeSlotLimitSeconds = 600;
-
-void prepare(OverlayRequest& request) {
-    create_brushes(request);
-    renew_fonts(request);
-}
 
 CloseReason run(OverlayRequest& request) {
     request.start = std::chrono::steady_clock::now();
@@ -54,12 +48,9 @@ CloseReason show_break_screen(std::uint32_t duration_seconds, double fade_second
                               const std::atomic<bool>& stop_flag, BreakSystem& system) {
     BreakScreen screen(duration_seconds, fade_seconds, system);
     OverlayRequest request;
-    request.kind = OverlayKind::Break;
     request.geometry = read_screen_geometry();
     request.stop = &stop_flag;
-    request.break_screen = &screen;
-    screen.set_bar_width(break_spacing(request.geometry.cx, request.geometry.cy).bar_width);
-    prepare(request);
+    prepare_break_request(request, screen);
     // The request's GDI objects go with it, and the screen's destructor frees input on every
     // path out of here.
     return run(request);
@@ -69,35 +60,19 @@ CloseReason show_bedtime_screen(double fade_seconds, std::uint32_t auto_hide_sec
                                 HotkeySource hotkey_source, const std::atomic<bool>& stop_flag,
                                 StillEnabledCheck still_enabled, std::atomic<bool>& showing_flag,
                                 ScreenChangeCallback change_callback) {
-    if (!acquire_screen_slot(kBedtimeSlotLimitSeconds, stop_flag)) {
-        return stop_flag.load() ? CloseReason::Stopped : CloseReason::Error;
-    }
-    if (stop_flag.load()) {
-        release_screen_slot();
-        return CloseReason::Stopped;
-    }
-    showing_flag.store(true);
-    if (change_callback) change_callback();
-
-    CloseReason reason = CloseReason::Error;
-    {
-        std::string hotkey_text = hotkey_source ? hotkey_source() : std::string();
-        BedtimeScreen screen(fade_seconds, auto_hide_seconds, std::move(hotkey_text),
-                             BedtimeSources{std::move(hotkey_source), std::move(still_enabled)},
-                             win32_hotkey_system());
-        OverlayRequest request;
-        request.kind = OverlayKind::Bedtime;
-        request.geometry = read_screen_geometry();
-        request.stop = &stop_flag;
-        request.bedtime_screen = &screen;
-        prepare(request);
-        reason = run(request);
-    }
-
-    showing_flag.store(false);
-    if (change_callback) change_callback();
-    release_screen_slot();
-    return reason;
+    return show_in_screen_slot(
+        &acquire_screen_slot, &release_screen_slot, kBedtimeSlotLimitSeconds, stop_flag,
+        &showing_flag, change_callback, [&] {
+            std::string hotkey_text = hotkey_source ? hotkey_source() : std::string();
+            BedtimeScreen screen(fade_seconds, auto_hide_seconds, std::move(hotkey_text),
+                                 BedtimeSources{std::move(hotkey_source), std::move(still_enabled)},
+                                 win32_hotkey_system());
+            OverlayRequest request;
+            request.geometry = read_screen_geometry();
+            request.stop = &stop_flag;
+            prepare_bedtime_request(request, screen);
+            return run(request);
+        });
 }
 
 ScreenCalls win32_screen_calls() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "overlay/overlay_paint_win32.h"
+#include "win32/window_state.h"
 
 namespace hushwell {
 namespace {
@@ -44,30 +45,10 @@ private:
     OverlayRequest& request_;
 };
 
-OverlayRequest* request_of(HWND window) {
-    return reinterpret_cast<OverlayRequest*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-bool is_break(const OverlayRequest& request) { return request.kind == OverlayKind::Break; }
-
 void tick(OverlayRequest& request) {
     Win32ScreenWindow window(request);
     const bool stop = request.stop != nullptr && request.stop->load();
-    const double elapsed = request.elapsed_seconds();
-    if (is_break(request)) {
-        request.break_screen->tick(elapsed, stop, window);
-    } else {
-        request.bedtime_screen->tick(elapsed, stop, window);
-    }
-}
-
-void close_screen(OverlayRequest& request, CloseReason reason) {
-    Win32ScreenWindow window(request);
-    if (is_break(request)) {
-        request.break_screen->close(reason, window);
-    } else {
-        request.bedtime_screen->close(reason, window);
-    }
+    request.screen->tick(request.elapsed_seconds(), stop, window);
 }
 
 // Client sizes are used as at least 1 by 1, also for a window squeezed to nothing.
@@ -78,17 +59,28 @@ void place(const OverlayRequest& request, UINT flags) {
     ::SetWindowPos(request.window, HWND_TOPMOST, g.x, g.y, g.width, g.height, flags);
 }
 
-void display_changed(OverlayRequest& request) {
-    request.geometry = read_screen_geometry();
-    if (is_break(request)) {
-        const ScreenGeometry& g = request.geometry;
-        request.break_screen->set_bar_width(break_spacing(g.cx, g.cy).bar_width);
-    }
-    Win32ScreenWindow(request).redo_layout();
+void forget_back_buffer_size(OverlayRequest& request) {
     request.back_buffer.width = 0;
     request.back_buffer.height = 0;
+}
+
+void display_changed(OverlayRequest& request) {
+    request.geometry = read_screen_geometry();
+    const ScreenGeometry& g = request.geometry;
+    request.screen->primary_screen_changed(g.primary_width, g.primary_height);
+    Win32ScreenWindow(request).redo_layout();
+    forget_back_buffer_size(request);
     place(request, SWP_NOACTIVATE);
     ::InvalidateRect(request.window, nullptr, FALSE);
+}
+
+void resized(OverlayRequest& request, HWND window, LPARAM lparam) {
+    const std::int32_t width = client_side(LOWORD(lparam));
+    const std::int32_t height = client_side(HIWORD(lparam));
+    if (width != request.back_buffer.width || height != request.back_buffer.height) {
+        forget_back_buffer_size(request);
+    }
+    ::InvalidateRect(window, nullptr, FALSE);
 }
 
 void print_client(OverlayRequest& request, HWND window, HDC dc) {
@@ -112,14 +104,36 @@ bool refused_system_command(WPARAM command) {
     }
 }
 
+// A screen that takes input keeps keys and the system menu's commands from everything
+// behind it; one that does not lets them through to the default handling.
+bool swallowed_input(const OverlayRequest& request, UINT message, WPARAM wparam) {
+    if (!request.screen->takes_input()) return false;
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_CHAR:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+            return true;
+        case WM_SYSCOMMAND:
+            return refused_system_command(wparam);
+        default:
+            return false;
+    }
+}
+
+void destroyed(OverlayRequest& request, HWND window) {
+    win32::detach_window_state(window);
+    request.window = nullptr;
+    if (request.quit_on_destroy) ::PostQuitMessage(0);
+}
+
 LRESULT handle_message(OverlayRequest& request, HWND window, UINT message, WPARAM wparam,
                        LPARAM lparam) {
-    const bool breaking = is_break(request);
+    if (swallowed_input(request, message, wparam)) return 0;
     switch (message) {
         case WM_DESTROY:
-            ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            request.window = nullptr;
-            if (request.quit_on_destroy) ::PostQuitMessage(0);
+            destroyed(request, window);
             return 0;
         case WM_CLOSE:
             // Alt+F4 and the taskbar cannot close a screen.
@@ -127,19 +141,9 @@ LRESULT handle_message(OverlayRequest& request, HWND window, UINT message, WPARA
         case WM_ERASEBKGND:
             return 1;
         case WM_MOUSEACTIVATE:
-            return breaking ? MA_ACTIVATE : MA_NOACTIVATE;
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_CHAR:
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-            if (breaking) return 0;
-            break;
-        case WM_SYSCOMMAND:
-            if (breaking && refused_system_command(wparam)) return 0;
-            break;
+            return request.screen->takes_input() ? MA_ACTIVATE : MA_NOACTIVATE;
         case WM_HOTKEY:
-            if (!breaking) request.bedtime_screen->hotkey_message(static_cast<int>(wparam));
+            request.screen->hotkey_message(static_cast<int>(wparam));
             return 0;
         case WM_TIMER:
             if (wparam == kOverlayTimerId) tick(request);
@@ -150,51 +154,52 @@ LRESULT handle_message(OverlayRequest& request, HWND window, UINT message, WPARA
         case WM_PRINTCLIENT:
             print_client(request, window, reinterpret_cast<HDC>(wparam));
             return 0;
-        case WM_SIZE: {
-            const std::int32_t width = client_side(LOWORD(lparam));
-            const std::int32_t height = client_side(HIWORD(lparam));
-            if (width != request.back_buffer.width || height != request.back_buffer.height) {
-                request.back_buffer.width = 0;
-                request.back_buffer.height = 0;
-            }
-            ::InvalidateRect(window, nullptr, FALSE);
+        case WM_SIZE:
+            resized(request, window, lparam);
             return 0;
-        }
         case WM_DISPLAYCHANGE:
             display_changed(request);
             return 0;
         default:
-            break;
+            return ::DefWindowProcW(window, message, wparam, lparam);
     }
-    return ::DefWindowProcW(window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK overlay_procedure(HWND window, UINT message, WPARAM wparam,
-                                   LPARAM lparam) noexcept {
+LRESULT overlay_messages(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-        auto* request = static_cast<OverlayRequest*>(create->lpCreateParams);
-        request->window = window;
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(request));
+        win32::attach_window_state<OverlayRequest>(window, lparam)->window = window;
         return ::DefWindowProcW(window, message, wparam, lparam);
     }
-    OverlayRequest* request = request_of(window);
+    OverlayRequest* request = win32::window_state<OverlayRequest>(window);
     if (request == nullptr) return ::DefWindowProcW(window, message, wparam, lparam);
     return handle_message(*request, window, message, wparam, lparam);
 }
 
 void register_overlay_class() {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = overlay_procedure;
-    window_class.hInstance = ::GetModuleHandleW(nullptr);
-    window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kOverlayClassName;
-    // Fails harmlessly when an earlier screen of this process registered it already.
-    ::RegisterClassW(&window_class);
+    win32::WindowClassSpec spec;
+    spec.name = kOverlayClassName;
+    spec.procedure = win32::guarded_window_procedure<overlay_messages>;
+    spec.instance = ::GetModuleHandleW(nullptr);
+    win32::register_window_class_once(spec);
 }
 
-bool screen_done(const OverlayRequest& request) {
-    return is_break(request) ? request.break_screen->done() : request.bedtime_screen->done();
+HWND create_overlay_window(OverlayRequest& request) {
+    DWORD ex_style = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    if (!request.screen->takes_input()) ex_style |= WS_EX_NOACTIVATE;
+    const ScreenGeometry& g = request.geometry;
+    return ::CreateWindowExW(ex_style, kOverlayClassName, kOverlayClassName, WS_POPUP, g.x, g.y,
+                             g.width, g.height, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+                             &request);
+}
+
+void show_window(OverlayRequest& request, HWND window) {
+    OverlayScreen& screen = *request.screen;
+    ::SetLayeredWindowAttributes(window, 0, screen.alpha(), LWA_ALPHA);
+    place(request, SWP_SHOWWINDOW | (screen.takes_input() ? 0 : SWP_NOACTIVATE));
+    if (screen.takes_input()) ::SetForegroundWindow(window);
+    screen.shown(window);
+    ::UpdateWindow(window);
+    ::SetTimer(window, kOverlayTimerId, kOverlayTickMilliseconds, nullptr);
 }
 
 void run_message_loop(OverlayRequest& request, HWND window) {
@@ -209,9 +214,10 @@ void run_message_loop(OverlayRequest& request, HWND window) {
     // goes with it: a topmost window nobody paints would cover the screen until the thread
     // ends.
     request.quit_on_destroy = false;
-    if (!screen_done(request)) {
+    if (!request.screen->done()) {
         request.window = ::IsWindow(window) ? window : nullptr;
-        close_screen(request, CloseReason::Stopped);
+        Win32ScreenWindow closing(request);
+        request.screen->close(CloseReason::Stopped, closing);
     }
     if (::IsWindow(window)) ::DestroyWindow(window);
     request.window = nullptr;
@@ -228,42 +234,21 @@ ScreenGeometry read_screen_geometry() {
 }
 
 CloseReason run_overlay(OverlayRequest& request) {
+    if (request.screen == nullptr) return CloseReason::Error;
+    // Should registering fail, creating the window fails too and says so.
     register_overlay_class();
-    const bool breaking = is_break(request);
-    if (breaking) request.break_screen->set_previous_foreground(::GetForegroundWindow());
-
-    DWORD ex_style = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    if (!breaking) ex_style |= WS_EX_NOACTIVATE;
-    const ScreenGeometry& g = request.geometry;
-    const HWND window = ::CreateWindowExW(ex_style, kOverlayClassName, kOverlayClassName,
-                                          WS_POPUP, g.x, g.y, g.width, g.height, nullptr,
-                                          nullptr, ::GetModuleHandleW(nullptr), &request);
+    if (request.screen->takes_input()) {
+        request.screen->set_previous_foreground(::GetForegroundWindow());
+    }
+    const HWND window = create_overlay_window(request);
     if (window == nullptr) {
         request.window = nullptr;
         return CloseReason::Error;
     }
     request.quit_on_destroy = true;
-
-    const std::uint8_t alpha =
-        breaking ? request.break_screen->alpha() : request.bedtime_screen->alpha();
-    ::SetLayeredWindowAttributes(window, 0, alpha, LWA_ALPHA);
-    place(request, SWP_SHOWWINDOW | (breaking ? 0 : SWP_NOACTIVATE));
-    if (breaking) {
-        ::SetForegroundWindow(window);
-        request.break_screen->block_input();
-    } else {
-        request.bedtime_screen->register_hotkey(window);
-    }
-    ::UpdateWindow(window);
-    ::SetTimer(window, kOverlayTimerId, kOverlayTickMilliseconds, nullptr);
-
+    show_window(request, window);
     run_message_loop(request, window);
-
-    if (breaking) {
-        request.break_screen->unblock_input();
-    } else {
-        request.bedtime_screen->unregister_hotkey();
-    }
+    request.screen->gone();
     return request.reason();
 }
 

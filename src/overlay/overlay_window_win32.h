@@ -15,9 +15,9 @@ inline constexpr UINT kOverlayTickMilliseconds = 16;
 // The virtual screen and the primary screen, as the system reports them now.
 ScreenGeometry read_screen_geometry();
 
-// Creates the window for `request`, runs its messages until it is gone and returns the
-// screen's reason; 4 when no window could be made. Input blocked by a break is free again
-// when this returns.
+// Creates the window for `request`'s screen, runs its messages until it is gone and returns
+// the screen's reason; Error when no window could be made. Whatever the screen held for its
+// window (a break's input block, a bedtime hotkey) is given back when this returns.
 CloseReason run_overlay(OverlayRequest& request);
 
 }  // namespace hushwell

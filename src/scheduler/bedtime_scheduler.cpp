@@ -4,6 +4,8 @@
 #include <chrono>
 #include <utility>
 
+#include "scheduler/scheduler_timing.h"
+
 namespace hushwell {
 
 namespace {
@@ -11,9 +13,6 @@ namespace {
 using std::chrono::nanoseconds;
 using std::chrono::seconds;
 
-constexpr seconds kDisabledRecheck{30};
-constexpr seconds kLongestWait{30};
-constexpr std::chrono::milliseconds kShowingPoll{200};
 constexpr ClockTime kFallbackBedtime{23, 0};
 
 LocalSeconds floor_day(LocalSeconds instant) {
@@ -83,7 +82,8 @@ bool wait_to_repeat(ScheduleState& state, const SchedulerEnvironment& env,
         if (!settings.bedtime_enabled || !timing_unchanged(settings, at_close)) return false;
         const MonotonicTime now = env.monotonic_now();
         if (now >= repeat_at) return wait_while_break_showing(state, env);
-        env.wait_for_change(state, seen, std::min<nanoseconds>(kLongestWait, repeat_at - now));
+        env.wait_for_change(state, seen,
+                            std::min<nanoseconds>(kLongestSchedulerWait, repeat_at - now));
     }
 }
 
@@ -164,7 +164,7 @@ void bedtime_scheduler_main(ScheduleState& state, const SchedulerEnvironment& en
         }
         const Settings settings = state.snapshot_settings();
         if (!settings.bedtime_enabled) {
-            env.wait_for_change(state, seen, kDisabledRecheck);
+            env.wait_for_change(state, seen, kLongestSchedulerWait);
             continue;
         }
         const ClockTime bedtime = bedtime_clock_time(settings);
@@ -176,8 +176,8 @@ void bedtime_scheduler_main(ScheduleState& state, const SchedulerEnvironment& en
             run_bedtime_sequence(state, env, last_handled, false);
             continue;
         }
-        const LocalSeconds until_bedtime =
-            std::clamp<LocalSeconds>(seconds_until_bedtime(bedtime, now), 1, kLongestWait.count());
+        const LocalSeconds until_bedtime = std::clamp<LocalSeconds>(
+            seconds_until_bedtime(bedtime, now), 1, kLongestSchedulerWait.count());
         env.wait_for_change(state, seen, seconds(until_bedtime));
     }
 }

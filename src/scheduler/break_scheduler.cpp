@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "config/clock_time.h"
+#include "overlay/overlay_decisions.h"
+#include "scheduler/scheduler_timing.h"
 
 namespace hushwell {
 
@@ -13,11 +15,6 @@ namespace {
 
 using std::chrono::nanoseconds;
 using std::chrono::seconds;
-
-constexpr seconds kDisabledRecheck{30};
-constexpr seconds kBlackoutRecheck{30};
-constexpr std::chrono::milliseconds kShowingPoll{200};
-constexpr std::uint32_t kSlotLimitSeconds = 60;
 
 void wait_for_change(ScheduleState& state, const SchedulerEnvironment& env, std::uint64_t seen,
                      nanoseconds timeout) {
@@ -69,7 +66,8 @@ void wait_out_blackout(ScheduleState& state, const SchedulerEnvironment& env,
         if (!break_settings_agree(state.snapshot_settings(), due_settings)) return;
         const MonotonicTime now = env.monotonic_now();
         if (now >= release) return;
-        wait_for_change(state, env, seen, std::min<nanoseconds>(kBlackoutRecheck, release - now));
+        wait_for_change(state, env, seen,
+                        std::min<nanoseconds>(kLongestSchedulerWait, release - now));
     }
 }
 
@@ -89,10 +87,6 @@ void handle_due_break(ScheduleState& state, const SchedulerEnvironment& env) {
         run_break(state, env, due_settings.break_duration_seconds,
                   due_settings.break_fade_in_seconds);
     }
-}
-
-std::int64_t minutes_rounded_up(std::int64_t whole_seconds) {
-    return (whole_seconds + 59) / 60;
 }
 
 // Wakes when the announced minute count next drops, and at least once a minute, so the
@@ -155,26 +149,20 @@ void run_break(ScheduleState& state, const SchedulerEnvironment& env,
     state.set_next_break_at(std::nullopt);
     if (duration_seconds == 0) return;
     const ScreenCalls& screens = env.screens;
-    if (!screens.acquire_screen_slot(kSlotLimitSeconds, state.shutdown)) return;
-    if (state.shutdown.load()) {
-        screens.release_screen_slot();
-        return;
-    }
-    state.break_showing.store(true);
-    state.notify_screen_change();
-
-    // The screen limits the fade-in to half the break as well; limiting it here too keeps
-    // what this thread asks for and what the user sees the same.
-    const double fade_limit = duration_seconds / 2.0;
-    const double fade = fade_seconds > 0 ? std::min(fade_seconds, fade_limit) : 0.0;
-    screens.show_break_screen(duration_seconds, fade, state.shutdown);
-
-    // A "Take a break now" that came in while this break was up is answered by this break;
-    // serving it afterwards would put a second break right behind the first.
-    state.break_requested.store(false);
-    state.break_showing.store(false);
-    state.notify_screen_change();
-    screens.release_screen_slot();
+    // The screen limits the fade-in the same way; limiting it here too keeps what this thread
+    // asks for and what the user sees the same.
+    const double fade = limit_break_fade(fade_seconds, duration_seconds);
+    show_in_screen_slot(
+        screens.acquire_screen_slot, screens.release_screen_slot, kBreakSlotLimitSeconds,
+        state.shutdown, &state.break_showing, [&state] { state.notify_screen_change(); },
+        [&] {
+            const CloseReason reason =
+                screens.show_break_screen(duration_seconds, fade, state.shutdown);
+            // A "Take a break now" that came in while this break was up is answered by this
+            // break; serving it afterwards would put a second break right behind the first.
+            state.break_requested.store(false);
+            return reason;
+        });
 }
 
 void break_scheduler_main(ScheduleState& state, const SchedulerEnvironment& env) {
@@ -192,7 +180,7 @@ void break_scheduler_main(ScheduleState& state, const SchedulerEnvironment& env)
         if (!settings_at_start.break_enabled) {
             state.set_next_break_at(std::nullopt);
             state.post_status_changed();
-            wait_for_change(state, env, seen, kDisabledRecheck);
+            wait_for_change(state, env, seen, kLongestSchedulerWait);
             continue;
         }
         run_countdown(state, env, settings_at_start, epoch_at_start);

@@ -1,7 +1,7 @@
 #pragma once
 // The schedule state's locks and wake signal on the system's slim reader-writer locks and
-// condition variable: under Wine a timed wait is a single futex call, and no kernel object
-// is ever created for them.
+// condition variable: they live in the process's own memory, need no kernel object and
+// cannot fail to be made, so a timed wait costs no handle and no cleanup.
 
 #include "scheduler/schedule_sync.h"
 

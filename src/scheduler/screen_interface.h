@@ -39,4 +39,14 @@ struct ScreenCalls {
     ReleaseScreenSlot release_screen_slot;
 };
 
+// The one way a screen is shown: takes the slot within `limit_seconds`, sets
+// `showing_flag` (when given) and calls `change_callback` (when set), runs `show`, clears the
+// flag, calls the callback again and gives the slot back. Stopped when `stop_flag` was set
+// before the screen could be shown, Error when the slot could not be had in time.
+CloseReason show_in_screen_slot(const AcquireScreenSlot& acquire, const ReleaseScreenSlot& release,
+                                std::uint32_t limit_seconds, const std::atomic<bool>& stop_flag,
+                                std::atomic<bool>* showing_flag,
+                                const ScreenChangeCallback& change_callback,
+                                const std::function<CloseReason()>& show);
+
 }  // namespace hushwell

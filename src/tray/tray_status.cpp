@@ -5,6 +5,7 @@
 
 #include "i18n/messages.h"
 #include "i18n/unicode.h"
+#include "scheduler/scheduler_timing.h"
 #include "tray/tray_icon_pixels.h"
 
 namespace hushwell {
@@ -55,9 +56,8 @@ std::vector<std::string> status_prefixes() {
 
 std::uint64_t tooltip_minutes_left(std::chrono::nanoseconds left) {
     if (left <= std::chrono::nanoseconds::zero()) return 0;
-    const auto seconds =
-        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count());
-    return seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    return static_cast<std::uint64_t>(minutes_rounded_up(seconds));
 }
 
 TrayStatus build_tray_status(const ScheduleState& state, MonotonicTime now) {

@@ -28,9 +28,11 @@ protected:
         sources.hotkey_source = [this] { return configured_hotkey; };
         sources.still_enabled = [this] { return enabled; };
         screen.emplace(fade, auto_hide, std::move(hotkey), std::move(sources), hotkeys);
-        screen->register_hotkey(kWindow);
+        screen->shown(kWindow);
         return *screen;
     }
+    // For a screen without fade-in: whether the window was asked to fade out.
+    bool fading_out() const { return !window.alphas.empty() && window.alphas.back() < 255; }
     // 16 ms ticks from `from` while not done and before `to`; returns the time of the last.
     double run_until(double from, double to, bool stop = false) {
         double last = from;
@@ -60,11 +62,11 @@ TEST_F(BedtimeScreenTest, HotkeyMessageClosesAfterAFadeOutOfSixTenths) {
     s.tick(1.0, false, window);
     s.hotkey_message(kHotkeyId + 1);
     s.tick(1.016, false, window);
-    EXPECT_FALSE(s.closing()) << "another hotkey id is not ours";
+    s.tick(1.5, false, window);
+    EXPECT_FALSE(fading_out()) << "another hotkey id is not ours";
 
     s.hotkey_message(kHotkeyId);
     s.tick(2.0, false, window);
-    ASSERT_TRUE(s.closing());
     s.tick(2.3, false, window);
     EXPECT_EQ(window.last_alpha, 128);
     EXPECT_FALSE(s.done());
@@ -105,15 +107,18 @@ TEST_F(BedtimeScreenTest, EachEndReportsItsReason) {
 TEST_F(BedtimeScreenTest, AutoHideStartsFadingOutAtItsTime) {
     make(0, 30);
     run_until(0.016, 29.99);
-    EXPECT_FALSE(screen->closing());
+    EXPECT_FALSE(fading_out());
     screen->tick(30.0, false, window);
-    EXPECT_TRUE(screen->closing());
+    screen->tick(30.3, false, window);
+    EXPECT_TRUE(fading_out()) << "the fade-out began at 30 s";
+    EXPECT_NEAR(window.last_alpha, 128, 1) << "and is half-way through";
 }
 
 TEST_F(BedtimeScreenTest, WithoutAutoHideItWaitsForTheHotkey) {
     make(0, 0);
     run_until(0.016, 600.0);
-    EXPECT_FALSE(screen->closing());
+    EXPECT_TRUE(window.alphas.empty());
+    EXPECT_EQ(window.destroys, 0);
 }
 
 TEST_F(BedtimeScreenTest, HotkeyWinsOverOtherEndsOnTheSameTick) {
@@ -128,27 +133,27 @@ TEST_F(BedtimeScreenTest, FadesInAndOutFromWhereverItWas) {
     BedtimeScreen& s = make(60, 0);
     EXPECT_EQ(s.alpha(), 0);
     s.tick(30.0, false, window);
-    EXPECT_EQ(s.alpha(), 128);
+    EXPECT_EQ(window.last_alpha, 128);
     s.hotkey_message(kHotkeyId);
     s.tick(30.016, false, window);  // begins closing at alpha 128
     s.tick(30.316, false, window);
-    EXPECT_EQ(s.alpha(), 64);
+    EXPECT_EQ(window.last_alpha, 64);
 }
 
 TEST_F(BedtimeScreenTest, PollingIgnoresAComboHeldBeforeTheScreenAppeared) {
     hotkeys.registration_succeeds = false;  // another program owns the combination
     press_keys({0x11, 0x10, 0x51});
     make(0, 0);
-    ASSERT_EQ(screen->registration().mode, HotkeyMode::Polling);
 
     run_until(0.016, 1.0);
-    EXPECT_FALSE(screen->closing()) << "held since before: not a press";
+    EXPECT_FALSE(fading_out()) << "held since before: not a press";
     press_keys({0x11, 0x10});
     run_until(1.0, 1.1);
     press_keys({0x11, 0x10, 0x51});
     screen->tick(1.2, false, window);
-    EXPECT_TRUE(screen->closing());
-    run_until(1.216, 3.0);
+    screen->tick(1.5, false, window);
+    EXPECT_TRUE(fading_out()) << "the press began the fade-out";
+    run_until(1.516, 3.0);
     EXPECT_EQ(screen->reason(), CloseReason::Hotkey);
 }
 
@@ -157,9 +162,10 @@ TEST_F(BedtimeScreenTest, ChangedHotkeySettingReRegistersAndRenewsTheLayout) {
     EXPECT_EQ(s.hint_text(), "To continue, press Ctrl + Shift + Q");
     configured_hotkey = "alt+f12";
     ticks(14);
-    EXPECT_EQ(s.hotkey_text(), "Ctrl+Shift+Q") << "looked at only every 15th tick";
+    EXPECT_EQ(s.hint_text(), "To continue, press Ctrl + Shift + Q")
+        << "looked at only every 15th tick";
+    EXPECT_EQ(window.layouts, 0);
     ticks(1);
-    EXPECT_EQ(s.hotkey_text(), "alt+f12");
     EXPECT_EQ(s.hint_text(), "To continue, press Alt + F12");
     EXPECT_EQ(window.layouts, 1);
     EXPECT_GE(window.invalidations, 1);
@@ -169,19 +175,17 @@ TEST_F(BedtimeScreenTest, ChangedHotkeySettingReRegistersAndRenewsTheLayout) {
     configured_hotkey = "Ctrl+";
     hotkeys.registration_succeeds = false;
     ticks(15);
-    EXPECT_EQ(s.registration().mode, HotkeyMode::None);
     press_keys({0x11, 0x10, 0x51});
     ticks(30);
-    EXPECT_FALSE(s.closing());
+    EXPECT_FALSE(fading_out()) << "nothing is polled for an invalid text";
 }
 
 TEST_F(BedtimeScreenTest, InvalidHotkeyCannotBePolled) {
     hotkeys.registration_succeeds = false;
     make(0, 0, "Ctrl+xyz");
-    EXPECT_EQ(screen->registration().mode, HotkeyMode::None);
     press_keys({0x11});
     run_until(0.016, 1.0);
-    EXPECT_FALSE(screen->closing());
+    EXPECT_FALSE(fading_out());
     EXPECT_TRUE(log.empty()) << "nothing is registered for an invalid text";
 }
 

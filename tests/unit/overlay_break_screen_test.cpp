@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "overlay/break_screen.h"
+#include "overlay/overlay_decisions.h"
 #include "overlay/overlay_layout.h"
 #include "overlay_screen_fakes.h"
 
@@ -38,8 +39,8 @@ protected:
 
 TEST_F(BreakScreenTest, BlockedInputIsGuardedAndGivenBackBeforeTheForeground) {
     BreakScreen& s = make(90, 0);
-    s.block_input();
-    ASSERT_TRUE(s.input_blocked());
+    s.shown(nullptr);
+    ASSERT_TRUE(system.input_blocked);
     ASSERT_TRUE(system.watchdog_flag);
     EXPECT_TRUE(system.watchdog_flag->load());
 
@@ -56,8 +57,8 @@ TEST_F(BreakScreenTest, BlockedInputIsGuardedAndGivenBackBeforeTheForeground) {
 TEST_F(BreakScreenTest, WatchdogThatCannotStartLeavesInputFree) {
     system.watchdog_starts = false;
     BreakScreen& s = make(90, 0);
-    s.block_input();
-    EXPECT_FALSE(s.input_blocked());
+    s.shown(nullptr);
+    EXPECT_FALSE(system.input_blocked);
     EXPECT_FALSE(system.input_blocked);
     EXPECT_EQ(log, (Log{"watchdog 90"}));
     s.tick(90.0, false, window);
@@ -68,8 +69,8 @@ TEST_F(BreakScreenTest, RefusedBlockStillRunsUnderTheWatchdog) {
     // Neither mechanism allowed: the screen shows unblocked, and a hung one must not stay.
     system.block_succeeds = false;
     BreakScreen& s = make(30, 0);
-    s.block_input();
-    EXPECT_FALSE(s.input_blocked());
+    s.shown(nullptr);
+    EXPECT_FALSE(system.input_blocked);
     ASSERT_TRUE(system.watchdog_flag);
     EXPECT_TRUE(system.watchdog_flag->load());
     s.tick(30.0, false, window);
@@ -80,14 +81,14 @@ TEST_F(BreakScreenTest, RefusedBlockStillRunsUnderTheWatchdog) {
 
 TEST_F(BreakScreenTest, InputIsFreedOnEveryPathOutOfTheScreen) {
     // The loop ended without the screen closing: the end of the window's life unblocks.
-    make(90, 0).block_input();
-    screen->unblock_input();
-    screen->unblock_input();
+    make(90, 0).shown(nullptr);
+    screen->gone();
+    screen->gone();
     EXPECT_EQ(log, (Log{"watchdog 90", "block 90", "unblock"}));
 
     // Nothing unblocked it at all: releasing the screen does.
     log.clear();
-    make(90, 0).block_input();
+    make(90, 0).shown(nullptr);
     screen.reset();
     EXPECT_EQ(log, (Log{"watchdog 90", "block 90", "unblock"}));
     EXPECT_FALSE(system.input_blocked);
@@ -96,7 +97,7 @@ TEST_F(BreakScreenTest, InputIsFreedOnEveryPathOutOfTheScreen) {
 
 TEST_F(BreakScreenTest, StopFlagClosesAtTheNextTick) {
     BreakScreen& s = make(90, 10);
-    s.block_input();
+    s.shown(nullptr);
     s.tick(0.016, false, window);
     s.tick(0.032, true, window);
     EXPECT_EQ(s.reason(), CloseReason::Stopped);
@@ -115,31 +116,29 @@ TEST_F(BreakScreenTest, DoneScreenIgnoresFurtherTicksAndKeepsItsWindowGone) {
 
 TEST_F(BreakScreenTest, NinetySecondsCountFromOneThirtyToOne) {
     BreakScreen& s = make(90, 0);
-    s.tick(0.016, false, window);
-    EXPECT_EQ(s.countdown_text(), "01:30");
-    EXPECT_EQ(s.progress(), 1000);
-    EXPECT_TRUE(window.alphas.empty()) << "no fade: opaque from the first frame";
-
-    std::string last_text;
-    for (double t = 0.032; !s.done(); t += 0.016) {
-        last_text = s.countdown_text();
+    EXPECT_EQ(s.alpha(), 255) << "no fade: opaque from the first frame";
+    // The texts the window was asked to repaint for, as its paint draws them.
+    std::vector<std::string> repainted;
+    for (double t = 0.016; !s.done(); t += 0.016) {
+        const int before = window.invalidations;
         s.tick(t, false, window);
+        if (window.invalidations > before) repainted.push_back(countdown_text(s.remaining(t)));
     }
-    EXPECT_EQ(last_text, "00:01");
+    EXPECT_TRUE(window.alphas.empty());
+    ASSERT_EQ(repainted.size(), 90u);
+    EXPECT_EQ(repainted.front(), "01:30");
+    EXPECT_EQ(repainted.back(), "00:01");
 }
 
 TEST_F(BreakScreenTest, FadeInOfTwiceTheBreakTakesHalfTheBreak) {
     BreakScreen& s = make(90, 120);
-    EXPECT_DOUBLE_EQ(s.fade_in(), 45.0);
-    EXPECT_EQ(s.alpha(), 0);
+    EXPECT_EQ(s.alpha(), 0) << "shown transparent";
     s.tick(22.5, false, window);
-    EXPECT_EQ(s.alpha(), 128);
     s.tick(40.0, false, window);
-    EXPECT_EQ(s.alpha(), 246);
     s.tick(45.0, false, window);
-    EXPECT_EQ(s.alpha(), 255);
-    ASSERT_EQ(window.alphas.size(), 3u) << "each change applied once";
-    EXPECT_EQ(window.alphas.back(), 255);
+    s.tick(46.0, false, window);
+    EXPECT_EQ(window.alphas, (std::vector<std::uint8_t>{128, 246, 255}))
+        << "each change applied once, opaque at 45 s";
 }
 
 TEST_F(BreakScreenTest, RepaintsOnlyWhenTheTextOrTheBarsThousandthsChange) {
@@ -153,14 +152,14 @@ TEST_F(BreakScreenTest, RepaintsOnlyWhenTheTextOrTheBarsThousandthsChange) {
         s.tick(t, false, window);
         ++ticks;
         if (s.done()) break;
-        const bool text_changed = s.countdown_text() != text;
-        const bool bar_changed = s.progress() != progress;
+        const bool text_changed = countdown_text(s.remaining(t)) != text;
+        const bool bar_changed = progress_thousandths(s.remaining(t), 90) != progress;
         SCOPED_TRACE(testing::Message() << "at " << t);
         // A new text repaints everything; a bar that moved on its own repaints only itself.
         EXPECT_EQ(window.invalidations - whole_before, text_changed ? 1 : 0);
         EXPECT_EQ(window.bar_invalidations - bar_before, !text_changed && bar_changed ? 1 : 0);
-        text = s.countdown_text();
-        progress = s.progress();
+        text = countdown_text(s.remaining(t));
+        progress = progress_thousandths(s.remaining(t), 90);
     }
     EXPECT_GT(ticks, 5600);
     EXPECT_EQ(window.invalidations, 90) << "one per countdown text, 01:30 to 00:01";
@@ -173,7 +172,7 @@ TEST_F(BreakScreenTest, BarIsRepaintedOnlyWhenItsGreenWidthChanges) {
     // 20 s at 1920 x 1080: the thousandths change every 20 ms, the 691-pixel bar's green
     // part about every 29 ms.
     BreakScreen& s = make(20, 0);
-    s.set_bar_width(691);
+    s.primary_screen_changed(1920, 1080);
     std::int32_t requested = -1;
     std::int32_t progress = -1;
     std::string text;
@@ -185,15 +184,17 @@ TEST_F(BreakScreenTest, BarIsRepaintedOnlyWhenItsGreenWidthChanges) {
         SCOPED_TRACE(testing::Message() << "at " << t);
         const std::int32_t width = bar_fill_width(691, s.remaining(t), 20);
         const bool repainted = window.bar_invalidations + window.invalidations > before;
-        const bool moved = s.progress() != progress && width != requested;
-        EXPECT_EQ(repainted, moved || s.countdown_text() != text);
+        const std::int32_t thousandths = progress_thousandths(s.remaining(t), 20);
+        const std::string shown_text = countdown_text(s.remaining(t));
+        const bool moved = thousandths != progress && width != requested;
+        EXPECT_EQ(repainted, moved || shown_text != text);
         // Exactly the columns that turned from green to the track's colour.
         if (window.bar_invalidations > bar_before) {
             EXPECT_EQ(window.bar_columns, std::make_pair(width, requested));
         }
         if (repainted) requested = width;
-        progress = s.progress();
-        text = s.countdown_text();
+        progress = thousandths;
+        text = shown_text;
     }
     EXPECT_EQ(window.invalidations, 20);
     EXPECT_LE(window.bar_invalidations, 691);
@@ -203,8 +204,7 @@ TEST_F(BreakScreenTest, BarIsRepaintedOnlyWhenItsGreenWidthChanges) {
 TEST_F(BreakScreenTest, StaysOnTopEveryThirtiethTick) {
     make(90, 0);
     run_ticks(0.016, 0.016 * 95);
-    EXPECT_EQ(window.topmost_calls, 3);
-    EXPECT_EQ(screen->tick_count(), 95u);
+    EXPECT_EQ(window.topmost_calls, 3) << "after 95 ticks";
 }
 
 }  // namespace

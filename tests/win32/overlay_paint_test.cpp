@@ -98,20 +98,17 @@ protected:
 
     OverlayRequest& break_request(std::uint32_t duration, ScreenGeometry geometry) {
         break_screen.emplace(duration, 0.0, no_break_system);
-        request.kind = OverlayKind::Break;
-        request.break_screen = &*break_screen;
-        return finish(geometry);
+        request.geometry = geometry;
+        prepare_break_request(request, *break_screen);
+        return started();
     }
     OverlayRequest& bedtime_request(std::string hotkey, ScreenGeometry geometry) {
         bedtime_screen.emplace(0.0, 0, std::move(hotkey), BedtimeSources{}, no_hotkeys);
-        request.kind = OverlayKind::Bedtime;
-        request.bedtime_screen = &*bedtime_screen;
-        return finish(geometry);
-    }
-    OverlayRequest& finish(ScreenGeometry geometry) {
         request.geometry = geometry;
-        create_brushes(request);
-        renew_fonts(request);
+        prepare_bedtime_request(request, *bedtime_screen);
+        return started();
+    }
+    OverlayRequest& started() {
         request.start = std::chrono::steady_clock::now();
         return request;
     }
@@ -152,7 +149,7 @@ TEST_F(OverlayPaintTest, LongHintShrinksButNeverBelowTwelvePixels) {
     const auto hint_font = [&](std::int32_t cx) {
         const OverlayRequest& r = bedtime_request(hotkey, screen_geometry(0, 0, cx, 600, cx, 600));
         Canvas canvas(10, 10);
-        const std::string hint = r.bedtime_screen->hint_text();
+        const std::string hint = bedtime_screen->hint_text();
         return std::make_pair(font_of(r.small_font.get()).lfHeight,
                               measure_text(canvas.dc(), r.small_font.get(), hint).width);
     };
@@ -289,7 +286,7 @@ TEST_P(ScreenTextsFit, OnSmallAndFullHdScreens) {
         OverlayRequest& n = bedtime_request("Ctrl+Shift+F12", geometry);
         expect_fits(n.large_font.get(), bedtime_title_font(cy).size,
                     format_message(MessageKey::BedtimeTitle));
-        expect_fits(n.small_font.get(), bedtime_hint_font(cy).size, n.bedtime_screen->hint_text());
+        expect_fits(n.small_font.get(), bedtime_hint_font(cy).size, bedtime_screen->hint_text());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "overlay/overlay_screens_win32.h"
 #include "overlay/overlay_window_win32.h"
 #include "overlay/screen_slot.h"
+#include "wininput/hotkey_registration.h"
 
 namespace hushwell {
 namespace {
@@ -209,6 +210,30 @@ TEST_F(OverlayWindowTest, BedtimeSwitchedOffClosesWithinATick) {
     ASSERT_NE(wait_for_overlay(), nullptr);
     run.enabled.store(false);
     EXPECT_EQ(screen.get(), CloseReason::Disabled);
+}
+
+TEST_F(OverlayWindowTest, OnlyABreakTakesClicksAndRefusesTheSystemMenu) {
+    const LPARAM click = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+    std::atomic<bool> stop{false};
+    auto break_screen =
+        std::async(std::launch::async, [&] { return show_break_screen(30, 0.0, stop); });
+    const HWND break_window = wait_for_overlay();
+    ASSERT_NE(break_window, nullptr);
+    EXPECT_EQ(::SendMessageW(break_window, WM_MOUSEACTIVATE, 0, click), MA_ACTIVATE);
+    ::SendMessageW(break_window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ::SendMessageW(break_window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(::IsIconic(break_window));
+    EXPECT_TRUE(::IsWindowVisible(break_window));
+    stop.store(true);
+    EXPECT_EQ(break_screen.get(), CloseReason::Stopped);
+
+    BedtimeRun run;
+    auto bedtime = start_bedtime(run, 0);
+    const HWND bedtime_window = wait_for_overlay();
+    ASSERT_NE(bedtime_window, nullptr);
+    EXPECT_EQ(::SendMessageW(bedtime_window, WM_MOUSEACTIVATE, 0, click), MA_NOACTIVATE);
+    run.stop.store(true);
+    EXPECT_EQ(bedtime.get(), CloseReason::Stopped);
 }
 
 TEST_F(OverlayWindowTest, StoppedBeforeTheSlotIsFreeShowsNothing) {
