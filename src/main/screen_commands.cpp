@@ -1,8 +1,8 @@
 #include "main/screen_commands.h"
 
 #include <atomic>
-#include <limits>
 
+#include "common/unsigned_decimal.h"
 #include "i18n/messages.h"
 #include "main/commands.h"
 #include "scheduler/scheduler_timing.h"
@@ -98,16 +98,9 @@ std::optional<CommandInput> read_input(const SecondsCommand& command,
 
 std::optional<std::uint32_t> parse_seconds_argument(std::string_view text, std::uint32_t low,
                                                     std::uint32_t high) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-    }
-    if (value < low || value > high) return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    const std::optional<std::uint32_t> value = parse_unsigned_decimal(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return value;
 }
 
 int run_break_command(const std::vector<std::string>& further_arguments,

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <system_error>
 
 #include "common/ascii.h"
 #include "common/decimal_magnitude.h"
 #include "common/number_text.h"
+#include "common/unsigned_decimal.h"
 #include "config/clock_time.h"
 #include "i18n/language.h"
 #include "i18n/messages.h"
@@ -69,19 +69,9 @@ std::optional<DecimalShape> decimal_shape(std::string_view text) {
 }  // namespace
 
 Result<std::uint32_t> read_integer_field(std::string_view text, MessageKey label) {
-    std::string_view digits = trim_white_space(text);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty()) return field_message(MessageKey::FieldNotInteger, label);
-    std::uint64_t value = 0;
-    for (const char c : digits) {
-        if (!is_ascii_digit(c)) return field_message(MessageKey::FieldNotInteger, label);
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        // Leading zeros never raise the value, so any number of them is fine.
-        if (value > std::numeric_limits<std::uint32_t>::max()) {
-            return field_message(MessageKey::FieldNotInteger, label);
-        }
-    }
-    return static_cast<std::uint32_t>(value);
+    const std::optional<std::uint32_t> value = parse_unsigned_decimal(trim_white_space(text));
+    if (!value) return field_message(MessageKey::FieldNotInteger, label);
+    return *value;
 }
 
 Result<double> read_number_field(std::string_view text, MessageKey label) {
