@@ -11,7 +11,7 @@
 #include "win32/module_path_win32.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 using win32::from_wide;
@@ -23,8 +23,8 @@ constexpr DWORD kChunkSize = 1u << 20;
 
 Error last_error() { return Error{os_error_text(::GetLastError())}; }
 
-std::optional<std::string> executable_path() {
-    const Result<std::wstring> path = win32::executable_path();
+std::optional<std::string> executable_path_utf8() {
+    const Result<std::wstring> path = executable_path();
     if (!path) return std::nullopt;
     return from_wide(*path);
 }
@@ -154,8 +154,8 @@ void delete_file(const std::string& path) { ::DeleteFileW(to_wide(path).c_str())
 
 const settings_storage::SettingsFileSystem& windows_settings_file_system() {
     static const settings_storage::SettingsFileSystem system{
-        executable_path, environment,  process_id, is_file,         read_file,   create_folders,
-        write_file,      replace_file, move_file,  read_only_error, delete_file,
+        executable_path_utf8, environment, process_id,      is_file,    read_file, create_folders,
+        write_file,           replace_file, move_file, read_only_error, delete_file,
     };
     return system;
 }
@@ -172,4 +172,4 @@ Status save_settings(const Settings& settings) {
     return settings_storage::save_settings(windows_settings_file_system(), settings);
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "config/settings_storage.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // The real system: GetModuleFileNameW, the process environment, GetFileAttributesW,
 // CreateFileW / ReadFile / WriteFile / FlushFileBuffers, CreateDirectoryW, MoveFileExW.
@@ -20,4 +20,4 @@ std::string settings_path();
 Result<Settings> load_settings();
 Status save_settings(const Settings& settings);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 std::uint16_t user_ui_language() { return ::GetUserDefaultUILanguage(); }
@@ -20,4 +20,4 @@ constexpr SystemLanguageQuery kWin32Query{&user_ui_language, &user_locale_name};
 
 const SystemLanguageQuery& win32_system_language_query() { return kWin32Query; }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -3,8 +3,8 @@
 
 #include "i18n/language.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 const SystemLanguageQuery& win32_system_language_query();
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -13,7 +13,7 @@
 #include "win32/file_attributes_win32.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 CheckPlatform check_platform() {
@@ -78,4 +78,4 @@ int run_command_mode(const Arguments& arguments) {
     return run_command(arguments, platform);
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -6,7 +6,7 @@
 
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 bool is_usable(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
@@ -49,4 +49,4 @@ void print_line(std::string_view text) {
     write_to_file_or_pipe(output, line);
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

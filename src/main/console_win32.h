@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 void attach_console();
 void print_line(std::string_view text);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

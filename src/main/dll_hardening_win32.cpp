@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 // Every later LoadLibrary without a path, and every dependency of a DLL loaded by name,
@@ -34,4 +34,4 @@ DllHardeningCalls win32_dll_hardening_calls() {
     return {search_system32_only, drop_current_folder, prefer_system32_images};
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

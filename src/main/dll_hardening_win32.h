@@ -3,8 +3,8 @@
 
 #include "main/startup.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 DllHardeningCalls win32_dll_hardening_calls();
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -24,9 +24,9 @@ void report_out_of_memory(bool command_mode) noexcept {
     try {
         const std::string text = hushwell::win32::os_error_text(ERROR_NOT_ENOUGH_MEMORY);
         if (command_mode) {
-            hushwell::print_line(hushwell::error_line(text));
+            hushwell::win32::print_line(hushwell::error_line(text));
         } else {
-            hushwell::show_error_box(text);
+            hushwell::win32::show_error_box(text);
         }
         return;
     } catch (const std::bad_alloc&) {
@@ -46,8 +46,8 @@ void report_out_of_memory(bool command_mode) noexcept {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     bool command_mode = false;
     const hushwell::StartupSteps steps{
-        hushwell::win32_dll_hardening_calls(),
-        [] { hushwell::install_system_language_query(&hushwell::win32_system_language_query()); },
+        hushwell::win32::win32_dll_hardening_calls(),
+        [] { hushwell::install_system_language_query(&hushwell::win32::win32_system_language_query()); },
         [&command_mode] {
             const wchar_t* line = ::GetCommandLineW();
             auto arguments = hushwell::program_arguments(
@@ -55,8 +55,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             command_mode = !arguments.texts.empty();
             return arguments;
         },
-        [](const hushwell::Arguments& arguments) { return hushwell::run_command_mode(arguments); },
-        [] { return hushwell::run_tray_mode(); },
+        [](const hushwell::Arguments& arguments) { return hushwell::win32::run_command_mode(arguments); },
+        [] { return hushwell::win32::run_tray_mode(); },
     };
     int exit_code = 1;
     try {

@@ -5,11 +5,11 @@
 #include "i18n/messages.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 void show_error_box(std::string_view text) {
     const std::wstring caption = win32::to_wide(message_text(MessageKey::AppName));
     ::MessageBoxW(nullptr, win32::to_wide(text).c_str(), caption.c_str(), MB_ICONERROR);
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // A modal error box without owner, captioned with the product name.
 void show_error_box(std::string_view text);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

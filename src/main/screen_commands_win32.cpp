@@ -4,7 +4,7 @@
 
 #include "overlay/overlay_screens_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 ScreenCommandPlatform win32_screen_command_platform(
     std::function<void(std::string_view)> print_line,
@@ -16,4 +16,4 @@ ScreenCommandPlatform win32_screen_command_platform(
     return platform;
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -6,10 +6,10 @@
 
 #include "main/screen_commands.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 ScreenCommandPlatform win32_screen_command_platform(
     std::function<void(std::string_view)> print_line,
     std::function<Result<Settings>()> load_settings);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

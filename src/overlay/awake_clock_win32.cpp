@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 class AwakeClock final : public WatchdogClock {
@@ -26,4 +26,4 @@ double awake_seconds() {
 
 std::unique_ptr<WatchdogClock> make_awake_clock() { return std::make_unique<AwakeClock>(); }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -6,11 +6,11 @@
 
 #include "overlay/watchdog.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // Seconds of the unbiased interrupt time, which stands still in sleep and hibernation.
 double awake_seconds();
 
 std::unique_ptr<WatchdogClock> make_awake_clock();
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

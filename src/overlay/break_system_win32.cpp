@@ -5,7 +5,7 @@
 #include "overlay/awake_clock_win32.h"
 #include "overlay/watchdog.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 bool Win32InputBlockMechanisms::block_system_input() { return ::BlockInput(TRUE) != FALSE; }
 
@@ -33,4 +33,4 @@ void Win32BreakSystem::restore_foreground(void* window) {
     if (::IsWindow(previous)) ::SetForegroundWindow(previous);
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

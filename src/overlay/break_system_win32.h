@@ -8,7 +8,7 @@
 #include "overlay/input_block.h"
 #include "overlay/input_hooks_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // BlockInput where the process may use it, the hooks of InputHookGuard otherwise.
 class Win32InputBlockMechanisms final : public InputBlockMechanisms {
@@ -41,4 +41,4 @@ private:
     InputBlock block_;
 };
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

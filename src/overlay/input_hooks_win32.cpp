@@ -10,7 +10,7 @@
 #include "overlay/watchdog.h"
 #include "win32/handles.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 struct InputHookGuard::Shared {
     HookApi* api = nullptr;
@@ -136,4 +136,4 @@ InputHookGuard::~InputHookGuard() {
     ::WaitForSingleObject(shared_->finished.get(), kStopWaitMilliseconds);
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // SetWindowsHookExW / UnhookWindowsHookEx for low-level hooks of this process; tests
 // replace it to make an installation fail.
@@ -44,4 +44,4 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

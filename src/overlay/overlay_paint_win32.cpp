@@ -7,7 +7,7 @@
 #include "overlay/overlay_decisions.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 // A DC to measure on before the window exists: compatible with the screen, freed at once.
@@ -230,4 +230,4 @@ void paint_window(OverlayRequest& request, HWND window) {
     ++request.paint_count;
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -12,7 +12,7 @@
 #include "overlay/overlay_request_win32.h"
 #include "win32/handles.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 inline constexpr COLORREF kBreakBackground = RGB(17, 17, 17);
 inline constexpr COLORREF kBreakTitleColour = RGB(138, 138, 146);
@@ -45,4 +45,4 @@ void paint_screen(OverlayRequest& request, HDC dc, std::int32_t width, std::int3
 // part that needs it is drawn and copied.
 void paint_window(OverlayRequest& request, HWND window);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -15,7 +15,7 @@
 #include "overlay/overlay_screen.h"
 #include "win32/handles.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // A memory bitmap the size of the client area, kept between paints.
 struct BackBuffer {
@@ -91,4 +91,4 @@ struct OverlayRequest {
     CloseReason reason() const { return screen != nullptr ? screen->reason() : CloseReason::Error; }
 };
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

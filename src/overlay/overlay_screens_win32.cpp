@@ -17,7 +17,7 @@
 #include <cstdio>
 #endif
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 CloseReason run(OverlayRequest& request) {
@@ -87,4 +87,4 @@ ScreenCalls win32_screen_calls() {
     return calls;
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

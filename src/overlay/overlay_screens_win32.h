@@ -9,7 +9,7 @@
 #include "overlay/close_reason.h"
 #include "scheduler/screen_interface.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // The caller holds the screen slot. Blocks input until the countdown ends (where the system
 // allows it) and fades in over at most half the break.
@@ -29,4 +29,4 @@ CloseReason show_bedtime_screen(double fade_seconds, std::uint32_t auto_hide_sec
 // The real screens and the process-wide screen slot.
 ScreenCalls win32_screen_calls();
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

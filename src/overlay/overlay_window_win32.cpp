@@ -5,7 +5,7 @@
 #include "overlay/overlay_paint_win32.h"
 #include "win32/window_state.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 // The screen's logic asks its window for these.
@@ -252,4 +252,4 @@ CloseReason run_overlay(OverlayRequest& request) {
     return request.reason();
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -6,7 +6,7 @@
 #include "overlay/overlay_layout.h"
 #include "overlay/overlay_request_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 inline constexpr wchar_t kOverlayClassName[] = L"HushwellOverlay";
 inline constexpr UINT_PTR kOverlayTimerId = 1;
@@ -20,4 +20,4 @@ ScreenGeometry read_screen_geometry();
 // window (a break's input block, a bedtime hotkey) is given back when this returns.
 CloseReason run_overlay(OverlayRequest& request);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -13,7 +13,7 @@
 #include "win32/module_path_win32.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
@@ -84,4 +84,4 @@ Status set_startup_enabled(bool enable) {
     return success();
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -3,9 +3,9 @@
 
 #include "common/result.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 bool is_startup_enabled();
 Status set_startup_enabled(bool enable);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

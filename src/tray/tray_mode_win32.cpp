@@ -7,7 +7,7 @@
 #include "main/error_box_win32.h"
 #include "tray/tray_run_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 int run_tray_mode() {
     Result<Settings> loaded = load_settings();
@@ -25,4 +25,4 @@ int run_tray_mode() {
     return 0;
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

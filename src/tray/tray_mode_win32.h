@@ -1,8 +1,8 @@
 #pragma once
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // Runs the notification-area program until the user exits; returns the exit code.
 int run_tray_mode();
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

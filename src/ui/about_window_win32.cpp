@@ -12,7 +12,7 @@
 #include "win32/text_win32.h"
 #include "win32/window_state.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr DWORD kAboutWindowStyle = WS_CAPTION | WS_SYSMENU;
@@ -220,4 +220,4 @@ void run_about_window(HWND owner, const AboutWindowServices& services) {
     }
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 inline constexpr wchar_t kAboutWindowClass[] = L"HushwellAboutWindow";
 
@@ -34,4 +34,4 @@ AboutWindowServices production_about_window_services();
 void run_about_window(HWND owner,
                       const AboutWindowServices& services = production_about_window_services());
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -18,7 +18,7 @@
 #include "win32/text_win32.h"
 #include "win32/window_state.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr DWORD kSettingsWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -363,4 +363,4 @@ void show_startup_choice(HWND window) {
     set_checked(record->field(kStartWithWindowsId), record->services.is_startup_enabled());
 }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

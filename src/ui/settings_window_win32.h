@@ -12,7 +12,7 @@
 #include "config/settings.h"
 #include "scheduler/schedule_state.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 inline constexpr wchar_t kSettingsWindowClass[] = L"HushwellSettingsWindow";
 
@@ -48,4 +48,4 @@ void present_settings_window(HWND window);
 // that a later save does not undo the menu's choice.
 void show_startup_choice(HWND window);
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

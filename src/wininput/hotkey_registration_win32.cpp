@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 class Win32HotkeySystem final : public HotkeySystem {
@@ -26,4 +26,4 @@ Win32HotkeySystem hotkey_system;
 
 HotkeySystem& win32_hotkey_system() { return hotkey_system; }
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -3,9 +3,9 @@
 
 #include "wininput/hotkey_registration.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 
 // Stateless; shared by every bedtime screen.
 HotkeySystem& win32_hotkey_system();
 
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -7,7 +7,7 @@
 #include "win32/handles.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 // Standard output redirected to a file, as `Hushwell.exe --check > out.txt` has it.
@@ -55,4 +55,4 @@ TEST_F(PrintLineToAFile, WritesTheWholeLineWhateverItHolds) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

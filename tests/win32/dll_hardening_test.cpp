@@ -3,7 +3,7 @@
 
 #include "main/dll_hardening_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 // The search rules hold for the rest of the process and cannot be undone, so one test
@@ -28,4 +28,4 @@ TEST(DllHardeningWin32, PlantedDllBesideTheProgramIsNoLongerLoaded) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -11,7 +11,7 @@
 #include "overlay/overlay_paint_win32.h"
 #include "wininput/hotkey_registration.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 class NoBreakSystem final : public BreakSystem {
@@ -298,4 +298,4 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextsFit,
                          });
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

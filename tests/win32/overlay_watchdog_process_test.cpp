@@ -10,7 +10,7 @@
 #include "overlay/break_system_win32.h"
 #include "win32/handles.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr wchar_t kChildFilter[] = L"OverlayWatchdogProcess.DISABLED_HungBreakChild";
@@ -64,4 +64,4 @@ TEST(OverlayAwakeClock, CountsSecondsWhileTheComputerIsAwake) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

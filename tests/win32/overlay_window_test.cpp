@@ -17,7 +17,7 @@
 #include "overlay/screen_slot.h"
 #include "wininput/hotkey_registration.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -420,4 +420,4 @@ TEST_F(OverlayWindowTest, GuardRemovesItsHooksByItselfAfterTheGrace) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -14,7 +14,7 @@
 #include "win32/module_path_win32.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 using settings_storage::SettingsFileSystem;
@@ -354,4 +354,4 @@ TEST_F(SettingsStorageRealSystem, PathsComeFromTheExecutableAndTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

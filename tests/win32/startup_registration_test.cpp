@@ -5,7 +5,7 @@
 #include "tray/startup_registration_win32.h"
 #include "win32/module_path_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
@@ -85,4 +85,4 @@ TEST_F(StartupRegistration, StoredValuesThatReadAsEnabled) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -8,7 +8,7 @@
 #include "tray/tray_icon_pixels.h"
 #include "win32/handles.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 // The colour bitmap of an icon read back as top-down 32-bit rows.
@@ -71,4 +71,4 @@ TEST(TrayIconImage, TheRunsImagesFollowTheStatusColours) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -19,7 +19,7 @@
 #include "tray/tray_run_win32.h"
 #include "tray/tray_window_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -394,4 +394,4 @@ TEST_F(TrayRunTest, SecondInstanceHandsOverToTheRunningOne) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

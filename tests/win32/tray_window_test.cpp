@@ -8,7 +8,7 @@
 #include "tray/tray_menu.h"
 #include "tray/tray_window_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr UINT kTaskbarCreated = 0xC123;
@@ -131,4 +131,4 @@ TEST_F(TrayWindowTest, WithoutItsRecordTheWindowIgnoresEverything) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

@@ -19,7 +19,7 @@
 #include "ui/dialog_layout.h"
 #include "ui_dialog_test_support.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 HWND wait_for_about_window() {
@@ -239,4 +239,4 @@ TEST_F(AboutWindow, MissingLicencesFileGivesTheWarning) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

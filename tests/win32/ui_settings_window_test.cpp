@@ -19,7 +19,7 @@
 #include "ui_dialog_test_support.h"
 #include "win32/handles.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 using testing_support::MessageBoxAnswerer;
@@ -195,4 +195,4 @@ TEST_F(SettingsWindowSave, AboutButtonAsksTheTray) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32

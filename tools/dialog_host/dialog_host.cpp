@@ -41,7 +41,7 @@
 #include "win32/handles.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 constexpr wchar_t kHostWindowClass[] = L"HushwellDialogHost";
@@ -200,9 +200,9 @@ int run_host(std::wstring_view arguments) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
-    hushwell::install_system_language_query(&hushwell::win32_system_language_query());
-    return hushwell::run_host(arguments != nullptr ? arguments : L"");
+    hushwell::install_system_language_query(&hushwell::win32::win32_system_language_query());
+    return hushwell::win32::run_host(arguments != nullptr ? arguments : L"");
 }

@@ -21,7 +21,7 @@
 #include "i18n/language.h"
 #include "win32/text_win32.h"
 
-namespace hushwell {
+namespace hushwell::win32 {
 namespace {
 
 void print(std::string_view text) {
@@ -92,11 +92,11 @@ int run(const std::vector<std::string>& args) {
 }
 
 }  // namespace
-}  // namespace hushwell
+}  // namespace hushwell::win32
 
 int wmain(int argc, wchar_t** argv) {
     hushwell::set_current_language(hushwell::Language::English);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(hushwell::win32::from_wide(argv[i]));
-    return hushwell::run(args);
+    return hushwell::win32::run(args);
 }
