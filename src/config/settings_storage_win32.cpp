@@ -14,9 +14,6 @@
 namespace hushwell::win32 {
 namespace {
 
-using win32::from_wide;
-using win32::os_error_text;
-using win32::to_wide;
 
 // ReadFile and WriteFile take 32-bit counts; larger files go in pieces.
 constexpr DWORD kChunkSize = 1u << 20;
@@ -53,17 +50,17 @@ std::optional<std::string> environment(std::string_view name) {
 std::uint32_t process_id() { return ::GetCurrentProcessId(); }
 
 bool is_folder(const std::string& path) {
-    return win32::file_attributes(path).is_folder();
+    return file_attributes(path).is_folder();
 }
 
 bool is_file(const std::string& path) {
-    return win32::file_attributes(path).is_file();
+    return file_attributes(path).is_file();
 }
 
 Result<std::optional<std::string>> read_file(const std::string& path, std::size_t max_bytes) {
     // Sharing everything, deleting included, so that a save running in another process at
     // the same moment can still move its new file over this one.
-    win32::UniqueFile file(::CreateFileW(to_wide(path).c_str(), GENERIC_READ,
+    UniqueFile file(::CreateFileW(to_wide(path).c_str(), GENERIC_READ,
                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return last_error();
@@ -120,7 +117,7 @@ Status write_all(HANDLE file, std::string_view bytes) {
 
 Status write_file(const std::string& path, std::string_view bytes) {
     const std::wstring wide = to_wide(path);
-    win32::UniqueFile file(::CreateFileW(wide.c_str(), GENERIC_WRITE,
+    UniqueFile file(::CreateFileW(wide.c_str(), GENERIC_WRITE,
                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                          nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return last_error();
@@ -143,7 +140,7 @@ Status move_file(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> read_only_error(const std::string& path) {
-    if (!win32::file_attributes(path).is_read_only_file()) return std::nullopt;
+    if (!file_attributes(path).is_read_only_file()) return std::nullopt;
     // What MoveFileExW reports when asked to replace a read-only file.
     return os_error_text(ERROR_ACCESS_DENIED);
 }

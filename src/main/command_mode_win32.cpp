@@ -34,9 +34,9 @@ CheckPlatform check_platform() {
 
 Status copy_file_if_absent(const std::string& from, const std::string& to) {
     // COPY_FILE_FAIL_IF_EXISTS: the caller checked, but another process may have been faster.
-    if (!::CopyFileExW(win32::to_wide(from).c_str(), win32::to_wide(to).c_str(), nullptr, nullptr,
+    if (!::CopyFileExW(to_wide(from).c_str(), to_wide(to).c_str(), nullptr, nullptr,
                        nullptr, COPY_FILE_FAIL_IF_EXISTS)) {
-        return Error{win32::os_error_text(::GetLastError())};
+        return Error{os_error_text(::GetLastError())};
     }
     return success();
 }
@@ -48,12 +48,12 @@ PortablePlatform portable_platform() {
     platform.exe_folder = [] { return exe_folder(); };
     platform.environment = [&files](const char* name) { return files.environment(name); };
     platform.path_exists = [](const std::string& path) {
-        return win32::file_attributes(path).exists();
+        return file_attributes(path).exists();
     };
     platform.is_file = files.is_file;
     platform.write_new_file = files.write_file;
     platform.copy_file = &copy_file_if_absent;
-    platform.name_taken_error = [] { return win32::os_error_text(ERROR_ALREADY_EXISTS); };
+    platform.name_taken_error = [] { return os_error_text(ERROR_ALREADY_EXISTS); };
     return platform;
 }
 

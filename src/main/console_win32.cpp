@@ -38,7 +38,7 @@ void attach_console() {
 }
 
 void print_line(std::string_view text) {
-    const std::wstring line = win32::to_wide(text) + L'\n';
+    const std::wstring line = to_wide(text) + L'\n';
     const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
     if (!is_usable(output)) return;
     if (::GetFileType(output) == FILE_TYPE_CHAR) {

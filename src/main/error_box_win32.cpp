@@ -8,8 +8,8 @@
 namespace hushwell::win32 {
 
 void show_error_box(std::string_view text) {
-    const std::wstring caption = win32::to_wide(message_text(MessageKey::AppName));
-    ::MessageBoxW(nullptr, win32::to_wide(text).c_str(), caption.c_str(), MB_ICONERROR);
+    const std::wstring caption = to_wide(message_text(MessageKey::AppName));
+    ::MessageBoxW(nullptr, to_wide(text).c_str(), caption.c_str(), MB_ICONERROR);
 }
 
 }  // namespace hushwell::win32

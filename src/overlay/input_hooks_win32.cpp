@@ -15,9 +15,9 @@ namespace hushwell::win32 {
 struct InputHookGuard::Shared {
     HookApi* api = nullptr;
     double deadline = 0.0;  // awake seconds
-    win32::UniqueKernelHandle stop;       // set by the owner
-    win32::UniqueKernelHandle settled;    // set by the thread once the hooks are in or out
-    win32::UniqueKernelHandle finished;   // set by the thread once no hook of it is left
+    UniqueKernelHandle stop;       // set by the owner
+    UniqueKernelHandle settled;    // set by the thread once the hooks are in or out
+    UniqueKernelHandle finished;   // set by the thread once no hook of it is left
     bool installed = false;               // written before `settled` is set
 };
 
@@ -60,8 +60,8 @@ private:
     HHOOK hook_;
 };
 
-win32::UniqueKernelHandle make_event() {
-    return win32::UniqueKernelHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+UniqueKernelHandle make_event() {
+    return UniqueKernelHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
 }
 
 // Answers the hooks until the owner stops the guard or the deadline passes. Any failure

@@ -19,13 +19,13 @@ public:
     HDC get() const noexcept { return dc_.get(); }
 
 private:
-    win32::ScopedWindowDc screen_;
-    win32::UniqueMemoryDc dc_;
+    ScopedWindowDc screen_;
+    UniqueMemoryDc dc_;
 };
 
-win32::UniqueFont fitted_font(FontRequest request, std::string_view text, double max_width,
+UniqueFont fitted_font(FontRequest request, std::string_view text, double max_width,
                               HDC measuring_dc) {
-    win32::UniqueFont font = create_screen_font(request);
+    UniqueFont font = create_screen_font(request);
     if (measuring_dc == nullptr || text.empty()) return font;
     const TextSize size = measure_text(measuring_dc, font.get(), text);
     const std::int32_t refitted = refit_font_size(request.size, size.width, max_width);
@@ -103,9 +103,9 @@ void paint_bedtime(const BedtimeScreen& screen, OverlayRequest& request, HDC dc)
 bool make_back_buffer(BackBuffer& buffer, HDC window_dc, std::int32_t width,
                       std::int32_t height) {
     buffer.reset();
-    win32::UniqueMemoryDc dc(::CreateCompatibleDC(window_dc));
+    UniqueMemoryDc dc(::CreateCompatibleDC(window_dc));
     if (!dc) return false;
-    win32::UniqueBitmap bitmap(::CreateCompatibleBitmap(window_dc, width, height));
+    UniqueBitmap bitmap(::CreateCompatibleBitmap(window_dc, width, height));
     if (!bitmap) return false;
     const HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
     if (old == nullptr || old == HGDI_ERROR) return false;
@@ -137,18 +137,18 @@ void lend_screen(OverlayRequest& request, OverlayScreen& screen, ScreenArt art,
 
 }  // namespace
 
-win32::UniqueFont create_screen_font(FontRequest request) {
-    return win32::UniqueFont(::CreateFontW(
+UniqueFont create_screen_font(FontRequest request) {
+    return UniqueFont(::CreateFontW(
         -request.size, 0, 0, 0, static_cast<int>(request.weight), FALSE, FALSE, FALSE,
         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
         DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
 }
 
 TextSize measure_text(HDC dc, HFONT font, std::string_view text) {
-    const std::wstring wide = win32::to_wide(text);
+    const std::wstring wide = to_wide(text);
     RECT rect{0, 0, 0, 0};
     {
-        const win32::ScopedSelect select(dc, font);
+        const ScopedSelect select(dc, font);
         ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
                     DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
@@ -158,10 +158,10 @@ TextSize measure_text(HDC dc, HFONT font, std::string_view text) {
 
 void draw_centered_text(HDC dc, HFONT font, std::string_view text, std::int32_t centre_x,
                         std::int32_t top, TextSize size, COLORREF colour) {
-    const std::wstring wide = win32::to_wide(text);
+    const std::wstring wide = to_wide(text);
     const TextBox box = centered_text_box(centre_x, top, size);
     RECT rect{box.left, box.top, box.right, box.bottom};
-    const win32::ScopedSelect select(dc, font);
+    const ScopedSelect select(dc, font);
     ::SetTextColor(dc, colour);
     ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
                 DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER);
@@ -208,7 +208,7 @@ void paint_screen(OverlayRequest& request, HDC dc, std::int32_t width, std::int3
 }
 
 void paint_window(OverlayRequest& request, HWND window) {
-    const win32::ScopedPaint paint(window);
+    const ScopedPaint paint(window);
     if (paint.dc() == nullptr) return;
     RECT client{0, 0, 0, 0};
     ::GetClientRect(window, &client);

@@ -23,7 +23,7 @@ inline constexpr COLORREF kBedtimeBackground = RGB(10, 10, 18);
 inline constexpr COLORREF kBedtimeTitleColour = RGB(240, 238, 230);
 inline constexpr COLORREF kBedtimeHintColour = RGB(138, 138, 146);
 
-win32::UniqueFont create_screen_font(FontRequest request);
+UniqueFont create_screen_font(FontRequest request);
 
 TextSize measure_text(HDC dc, HFONT font, std::string_view text);
 void draw_centered_text(HDC dc, HFONT font, std::string_view text, std::int32_t centre_x,

@@ -20,8 +20,8 @@ namespace hushwell::win32 {
 // A memory bitmap the size of the client area, kept between paints.
 struct BackBuffer {
     // Declared before the DC so that the DC, which holds it selected, goes first.
-    win32::UniqueBitmap bitmap;
-    win32::UniqueMemoryDc dc;
+    UniqueBitmap bitmap;
+    UniqueMemoryDc dc;
     std::int32_t width = 0;
     std::int32_t height = 0;
 
@@ -42,8 +42,8 @@ struct MeasuredText {
 };
 
 struct ScreenFonts {
-    win32::UniqueFont large;
-    win32::UniqueFont small;
+    UniqueFont large;
+    UniqueFont small;
 };
 
 struct OverlayRequest;
@@ -65,15 +65,15 @@ struct OverlayRequest {
     OverlayScreen* screen = nullptr;
     ScreenArt art;
 
-    win32::UniqueFont large_font;
-    win32::UniqueFont small_font;
+    UniqueFont large_font;
+    UniqueFont small_font;
     // Forgotten whenever the fonts are made again: a new font may get an old one's handle.
     MeasuredText large_text;
     MeasuredText small_text;
     BackBuffer back_buffer;
-    win32::UniqueBrush background;
-    win32::UniqueBrush track;  // the bar's, where there is one
-    win32::UniqueBrush fill;
+    UniqueBrush background;
+    UniqueBrush track;  // the bar's, where there is one
+    UniqueBrush fill;
 
     // Where the break's bar was last painted, in client coordinates; empty before that.
     RECT bar_area{0, 0, 0, 0};

@@ -123,7 +123,7 @@ bool swallowed_input(const OverlayRequest& request, UINT message, WPARAM wparam)
 }
 
 void destroyed(OverlayRequest& request, HWND window) {
-    win32::detach_window_state(window);
+    detach_window_state(window);
     request.window = nullptr;
     if (request.quit_on_destroy) ::PostQuitMessage(0);
 }
@@ -167,20 +167,20 @@ LRESULT handle_message(OverlayRequest& request, HWND window, UINT message, WPARA
 
 LRESULT overlay_messages(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        win32::attach_window_state<OverlayRequest>(window, lparam)->window = window;
+        attach_window_state<OverlayRequest>(window, lparam)->window = window;
         return ::DefWindowProcW(window, message, wparam, lparam);
     }
-    OverlayRequest* request = win32::window_state<OverlayRequest>(window);
+    OverlayRequest* request = window_state<OverlayRequest>(window);
     if (request == nullptr) return ::DefWindowProcW(window, message, wparam, lparam);
     return handle_message(*request, window, message, wparam, lparam);
 }
 
 void register_overlay_class() {
-    win32::WindowClassSpec spec;
+    WindowClassSpec spec;
     spec.name = kOverlayClassName;
-    spec.procedure = win32::guarded_window_procedure<overlay_messages>;
+    spec.procedure = guarded_window_procedure<overlay_messages>;
     spec.instance = ::GetModuleHandleW(nullptr);
-    win32::register_window_class_once(spec);
+    register_window_class_once(spec);
 }
 
 HWND create_overlay_window(OverlayRequest& request) {

@@ -25,7 +25,7 @@ std::string with_code(MessageKey key, LSTATUS code) {
 
 // The stored command, or nothing when the value is missing, of another type or too short.
 std::optional<std::wstring> read_run_value() {
-    win32::UniqueRegistryKey key;
+    UniqueRegistryKey key;
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, key.put()) !=
         ERROR_SUCCESS) {
         return std::nullopt;
@@ -53,18 +53,18 @@ std::optional<std::wstring> read_run_value() {
 bool is_startup_enabled() {
     const auto stored = read_run_value();
     if (!stored) return false;
-    const std::string path = startup_program_path(win32::from_wide(*stored));
-    return !path.empty() && win32::file_attributes(path).is_file();
+    const std::string path = startup_program_path(from_wide(*stored));
+    return !path.empty() && file_attributes(path).is_file();
 }
 
 Status set_startup_enabled(bool enable) {
     if (enable) {
-        win32::UniqueRegistryKey key;
+        UniqueRegistryKey key;
         const LSTATUS opened =
             ::RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                               KEY_SET_VALUE, nullptr, key.put(), nullptr);
         if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};
-        const auto exe = win32::executable_path();
+        const auto exe = executable_path();
         if (!exe) return Error{format_message(MessageKey::ExePathFailed, {{"e", exe.error()}})};
         const std::wstring command = L"\"" + *exe + L"\"";
         const auto bytes = static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t));
@@ -73,7 +73,7 @@ Status set_startup_enabled(bool enable) {
         if (written != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupEnableFailed, written)};
         return success();
     }
-    win32::UniqueRegistryKey key;
+    UniqueRegistryKey key;
     const LSTATUS opened = ::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, key.put());
     if (opened == ERROR_FILE_NOT_FOUND) return success();
     if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};

@@ -17,7 +17,7 @@ int run_tray_mode() {
         return 1;
     }
     set_current_language(language_from_setting(loaded->language));
-    const Status ran = win32::run_tray(std::move(loaded).value());
+    const Status ran = run_tray(std::move(loaded).value());
     if (!ran) {
         show_error_box(ran.error());
         return 1;

@@ -19,15 +19,15 @@ constexpr DWORD kAboutWindowStyle = WS_CAPTION | WS_SYSMENU;
 constexpr int kDialogCancelId = 2;  // IDCANCEL: Esc through IsDialogMessageW
 
 struct AboutWindowData {
-    win32::UniqueFont font;
+    UniqueFont font;
     bool closed = false;
     HWND owner = nullptr;
     const AboutWindowServices* services = nullptr;
-    win32::DialogFocus focus{.saved = nullptr, .default_id = kAboutCloseId};
+    DialogFocus focus{.saved = nullptr, .default_id = kAboutCloseId};
 };
 
 AboutWindowData* data_of(HWND window) {
-    return win32::window_state<AboutWindowData>(window);
+    return window_state<AboutWindowData>(window);
 }
 
 void enable_owner(const AboutWindowData& data) {
@@ -49,17 +49,17 @@ void open_settings_folder(HWND window, const AboutWindowServices& services) {
     const std::string folder =
         settings_folder_to_open(services.settings_path(), services.exe_folder());
     services.create_folders(folder);
-    services.shell_execute(window, L"explore", win32::to_wide(folder));
+    services.shell_execute(window, L"explore", to_wide(folder));
 }
 
 void open_licenses_file(HWND window, const AboutWindowServices& services) {
     const std::string file = find_licenses_file(services.exe_folder(), services.is_file);
     if (!file.empty()) {
-        services.shell_execute(window, L"open", win32::to_wide(file));
+        services.shell_execute(window, L"open", to_wide(file));
         return;
     }
-    const std::wstring text = win32::to_wide(format_message(MessageKey::LicensesMissing));
-    const std::wstring caption = win32::to_wide(message_text(MessageKey::AppName));
+    const std::wstring text = to_wide(format_message(MessageKey::LicensesMissing));
+    const std::wstring caption = to_wide(message_text(MessageKey::AppName));
     ::MessageBoxW(window, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
 }
 
@@ -86,19 +86,19 @@ bool on_notify(HWND window, const NMHDR& header) {
     if (header.idFrom != static_cast<UINT_PTR>(kWebsiteLinkId)) return false;
     if (header.code != NM_CLICK && header.code != NM_RETURN) return false;
     if (const AboutWindowData* data = data_of(window)) {
-        data->services->shell_execute(window, L"open", win32::to_wide(kProductWebAddress));
+        data->services->shell_execute(window, L"open", to_wide(kProductWebAddress));
     }
     return true;
 }
 
 LRESULT on_about_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (AboutWindowData* data = data_of(window)) {
-        if (const auto handled = win32::handle_dialog_focus(window, data->focus, message, wparam))
+        if (const auto handled = handle_dialog_focus(window, data->focus, message, wparam))
             return *handled;
     }
     switch (message) {
         case WM_NCCREATE:
-            win32::attach_window_state<AboutWindowData>(window, lparam);
+            attach_window_state<AboutWindowData>(window, lparam);
             break;
         case WM_NOTIFY:
             if (on_notify(window, *reinterpret_cast<const NMHDR*>(lparam))) return 0;
@@ -117,10 +117,10 @@ LRESULT on_about_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam
             return 0;
         case WM_NCDESTROY:
             // The record belongs to run_about_window, which outlives the window.
-            win32::detach_window_state(window);
+            detach_window_state(window);
             break;
         case WM_CTLCOLORSTATIC:
-            return win32::static_control_colour(wparam);
+            return static_control_colour(wparam);
         default:
             break;
     }
@@ -132,15 +132,15 @@ void create_controls(HWND window, HINSTANCE instance, const AboutWindowData& dat
     ::GetClientRect(window, &client);
     const std::string settings_path = data.services->settings_path();
     const auto controls = about_window_controls(
-        win32::read_system_dpi(), client.right - client.left, client.bottom - client.top);
+        read_system_dpi(), client.right - client.left, client.bottom - client.top);
     for (const ControlRow& row : controls) {
         const std::string text = about_control_text(row, settings_path, true);
-        const HWND control = win32::create_control(window, instance, row, text, data.font.get());
+        const HWND control = create_control(window, instance, row, text, data.font.get());
         if (control == nullptr && row.kind == ControlKind::Link) {
             // Without common controls 6 there is no SysLink: the address is still shown.
             ControlRow label = row;
             label.kind = ControlKind::Label;
-            win32::create_control(window, instance, label,
+            create_control(window, instance, label,
                                   about_control_text(row, settings_path, false), data.font.get());
         }
     }
@@ -160,7 +160,7 @@ void run_modal_loop(HWND window, const AboutWindowData& data) {
             close_about_window(window);
             return;
         }
-        if (win32::dialog_message(window, message)) continue;
+        if (dialog_message(window, message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
@@ -187,18 +187,18 @@ AboutWindowServices production_about_window_services() {
 
 void run_about_window(HWND owner, const AboutWindowServices& services) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    const int dpi = win32::read_system_dpi();
-    const PixelSize outer = win32::outer_window_size(about_client_size(dpi), kAboutWindowStyle);
-    const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
-    win32::register_dialog_class(instance, kAboutWindowClass,
-                                 win32::guarded_window_procedure<on_about_message>);
+    const int dpi = read_system_dpi();
+    const PixelSize outer = outer_window_size(about_client_size(dpi), kAboutWindowStyle);
+    const POINT corner = centre_on_work_area(outer.width, outer.height);
+    register_dialog_class(instance, kAboutWindowClass,
+                                 guarded_window_procedure<on_about_message>);
 
     AboutWindowData data;
-    data.font = win32::create_dialog_font();
+    data.font = create_dialog_font();
     data.owner = owner;
     data.services = &services;
 
-    const std::wstring title = win32::to_wide(format_message(MessageKey::AboutTitle));
+    const std::wstring title = to_wide(format_message(MessageKey::AboutTitle));
     const HWND window =
         ::CreateWindowExW(0, kAboutWindowClass, title.c_str(), kAboutWindowStyle, corner.x,
                           corner.y, outer.width, outer.height, owner, nullptr, instance, &data);
@@ -210,7 +210,7 @@ void run_about_window(HWND owner, const AboutWindowServices& services) {
     if (owner != nullptr) ::EnableWindow(owner, FALSE);
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
-    win32::focus_dialog_control(window, data.focus, data.focus.saved);
+    focus_dialog_control(window, data.focus, data.focus.saved);
 
     run_modal_loop(window, data);
 

@@ -28,11 +28,11 @@ struct SettingsWindowRecord {
     SettingsForm shown;
     std::shared_ptr<ScheduleState> state;
     HWND tray_window = nullptr;
-    win32::UniqueFont font;
+    UniqueFont font;
     SettingsWindowServices services;
     // The control of each form field, in the table's order.
     std::array<HWND, kSettingsFormFields.size()> fields{};
-    win32::DialogFocus focus{.saved = nullptr, .default_id = kSaveButtonId};
+    DialogFocus focus{.saved = nullptr, .default_id = kSaveButtonId};
     // The fields' scrolling pane on a work area lower than the window; null when it fits.
     HWND pane = nullptr;
 
@@ -50,7 +50,7 @@ struct SettingsWindowRecord {
 };
 
 SettingsWindowRecord* record_of(HWND window) {
-    return win32::window_state<SettingsWindowRecord>(window);
+    return window_state<SettingsWindowRecord>(window);
 }
 
 // A message box's own loop may have let the run loop rebuild the window, which frees the
@@ -77,15 +77,15 @@ void fill_list(HWND list, const std::vector<std::string>& rows, int selected) {
     if (list == nullptr) return;
     ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
     for (const std::string& row : rows) {
-        const std::wstring text = win32::to_wide(row);
+        const std::wstring text = to_wide(row);
         ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 
 void show_message(HWND owner, const std::string& text, MessageKey caption, UINT icon) {
-    const std::wstring wide_text = win32::to_wide(text);
-    const std::wstring wide_caption = win32::to_wide(format_message(caption));
+    const std::wstring wide_text = to_wide(text);
+    const std::wstring wide_caption = to_wide(format_message(caption));
     ::MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_OK | icon);
 }
 
@@ -102,7 +102,7 @@ void put_form(SettingsWindowRecord& r, SettingsForm form) {
                 set_checked(control, form.*field.flag);
                 break;
             case ControlKind::TextBox:
-                win32::set_control_text(control, form.*field.text);
+                set_control_text(control, form.*field.text);
                 break;
             case ControlKind::DropDownList:
                 fill_list(control, form.*field.rows, form.*field.row);
@@ -124,7 +124,7 @@ SettingsForm read_form(const SettingsWindowRecord& r) {
                 form.*field.flag = is_checked(control);
                 break;
             case ControlKind::TextBox:
-                form.*field.text = win32::control_text(control);
+                form.*field.text = control_text(control);
                 break;
             case ControlKind::DropDownList:
                 form.*field.row = selected_row(control);
@@ -159,7 +159,7 @@ void report_form_problem(HWND window, SettingsWindowRecord& r, const SettingsFor
     show_message(window, reading.settings.error(), MessageKey::SettingsCheckCaption,
                  MB_ICONWARNING);
     if (problem != nullptr && still_has_record(window, &r)) {
-        win32::focus_dialog_control(window, r.focus, problem);
+        focus_dialog_control(window, r.focus, problem);
     }
 }
 
@@ -222,12 +222,12 @@ void on_command(HWND window, SettingsWindowRecord& record, int id, int notificat
 
 LRESULT on_settings_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        win32::adopt_window_state<SettingsWindowRecord>(window, lparam);
+        adopt_window_state<SettingsWindowRecord>(window, lparam);
         return ::DefWindowProcW(window, message, wparam, lparam);
     }
     SettingsWindowRecord* record = record_of(window);
     if (record != nullptr) {
-        if (const auto handled = win32::handle_dialog_focus(window, record->focus, message, wparam))
+        if (const auto handled = handle_dialog_focus(window, record->focus, message, wparam))
             return *handled;
     }
     const bool has_pane = record != nullptr && record->pane != nullptr;
@@ -240,20 +240,20 @@ LRESULT on_settings_message(HWND window, UINT message, WPARAM wparam, LPARAM lpa
             ::ShowWindow(window, SW_HIDE);
             return 0;
         case WM_DESTROY:
-            win32::destroy_window_state<SettingsWindowRecord>(window);
+            destroy_window_state<SettingsWindowRecord>(window);
             return 0;
         case WM_NCDESTROY:
             // Reached without WM_DESTROY when creation fails after WM_NCCREATE.
-            win32::destroy_window_state<SettingsWindowRecord>(window);
+            destroy_window_state<SettingsWindowRecord>(window);
             break;
         case WM_CTLCOLORSTATIC:
-            return win32::static_control_colour(wparam);
+            return static_control_colour(wparam);
         case WM_MOUSEWHEEL:
             // Turned over the buttons' row, or with the focus on a button: the fields scroll.
             if (has_pane) return ::SendMessageW(record->pane, message, wparam, lparam);
             break;
-        case win32::kFocusSettledMessage:
-            if (has_pane) win32::show_focused_field(record->pane, wparam != 0);
+        case kFocusSettledMessage:
+            if (has_pane) show_focused_field(record->pane, wparam != 0);
             return 0;
         default:
             break;
@@ -263,7 +263,7 @@ LRESULT on_settings_message(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& record, int dpi,
                      const SettingsWindowFit& fit) {
-    if (fit.scrolls) record.pane = win32::create_fields_pane(window, instance, dpi, fit);
+    if (fit.scrolls) record.pane = create_fields_pane(window, instance, dpi, fit);
     RECT client{};
     ::GetClientRect(window, &client);
     // Beside the pane's scroll bar every control keeps the place it has in a window that
@@ -274,7 +274,7 @@ void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& reco
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlRow& row = controls[i];
         const HWND parent = i < kSettingsFieldRows && record.pane != nullptr ? record.pane : window;
-        const HWND control = win32::create_control(parent, instance, row,
+        const HWND control = create_control(parent, instance, row,
                                                    settings_control_text(row), record.font.get());
         record.keep(row.id, control);
     }
@@ -283,10 +283,10 @@ void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& reco
 // The window's client size on this work area, with the fields scrolling when it is too low.
 SettingsWindowFit fit_on_work_area(int dpi) {
     const PixelSize full = settings_client_size(dpi);
-    const PixelSize full_outer = win32::outer_window_size(full, kSettingsWindowStyle);
+    const PixelSize full_outer = outer_window_size(full, kSettingsWindowStyle);
     return fit_settings_window(dpi,
                                {full_outer.width - full.width, full_outer.height - full.height},
-                               win32::work_area_height(), ::GetSystemMetrics(SM_CXVSCROLL));
+                               work_area_height(), ::GetSystemMetrics(SM_CXVSCROLL));
 }
 
 std::unique_ptr<SettingsWindowRecord> make_record(SettingsWindowOptions options) {
@@ -294,7 +294,7 @@ std::unique_ptr<SettingsWindowRecord> make_record(SettingsWindowOptions options)
     record->state = std::move(options.state);
     record->tray_window = options.tray_window;
     record->services = std::move(options.services);
-    record->font = win32::create_dialog_font();
+    record->font = create_dialog_font();
     return record;
 }
 
@@ -307,9 +307,9 @@ void show_settings_window(HWND window) {
 // The classes of the settings window and its fields' pane, unless registered already.
 void register_settings_window_class() {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    win32::register_dialog_class(instance, kSettingsWindowClass,
-                                 win32::guarded_window_procedure<on_settings_message>);
-    win32::register_fields_pane_class(instance);
+    register_dialog_class(instance, kSettingsWindowClass,
+                                 guarded_window_procedure<on_settings_message>);
+    register_fields_pane_class(instance);
 }
 
 }  // namespace
@@ -326,23 +326,23 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     register_settings_window_class();
 
-    const int dpi = win32::read_system_dpi();
+    const int dpi = read_system_dpi();
     const SettingsWindowFit fit = fit_on_work_area(dpi);
-    const PixelSize outer = win32::outer_window_size(fit.client, kSettingsWindowStyle);
-    const POINT corner = win32::centre_on_work_area(outer.width, outer.height);
+    const PixelSize outer = outer_window_size(fit.client, kSettingsWindowStyle);
+    const POINT corner = centre_on_work_area(outer.width, outer.height);
 
     // The window adopts the record as it is created; a window that fails on the way has
     // freed it by then.
     std::unique_ptr<SettingsWindowRecord> record = make_record(std::move(options));
-    const std::wstring title = win32::to_wide(format_message(MessageKey::SettingsTitle));
-    win32::UniqueWindow window(::CreateWindowExW(
+    const std::wstring title = to_wide(format_message(MessageKey::SettingsTitle));
+    UniqueWindow window(::CreateWindowExW(
         0, kSettingsWindowClass, title.c_str(), kSettingsWindowStyle, corner.x, corner.y,
         outer.width, outer.height, nullptr, nullptr, instance, &record));
     if (!window) return Error{win32::win32_error_as_hresult_text(::GetLastError())};
     SettingsWindowRecord& owned = *record_of(window.get());
     create_controls(window.get(), instance, owned, dpi, fit);
     fill_settings_window(owned);
-    owned.focus.saved = win32::first_tab_stop(window.get());
+    owned.focus.saved = first_tab_stop(window.get());
     return window.release();
 }
 
@@ -351,8 +351,8 @@ void present_settings_window(HWND window) {
     SettingsWindowRecord* record = record_of(window);
     if (record != nullptr && !::IsWindowVisible(window)) {
         fill_settings_window(*record);
-        record->focus.saved = win32::first_tab_stop(window);
-        if (record->pane != nullptr) win32::scroll_fields_to_top(record->pane);
+        record->focus.saved = first_tab_stop(window);
+        if (record->pane != nullptr) scroll_fields_to_top(record->pane);
     }
     show_settings_window(window);
 }

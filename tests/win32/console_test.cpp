@@ -18,7 +18,7 @@ protected:
         ASSERT_NE(::GetTempPathW(MAX_PATH + 1, folder), 0u);
         path_ = std::wstring(folder) + L"hushwell-console-" +
                 std::to_wstring(::GetCurrentProcessId()) + L".txt";
-        file_ = win32::UniqueFile(::CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE,
+        file_ = UniqueFile(::CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE,
                                                 FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                                 FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file_);
@@ -42,7 +42,7 @@ protected:
     }
 
     std::wstring path_;
-    win32::UniqueFile file_;
+    UniqueFile file_;
     HANDLE saved_ = nullptr;
 };
 

@@ -85,8 +85,8 @@ public:
 
 private:
     std::int32_t width_;
-    win32::UniqueBitmap bitmap_;
-    win32::UniqueMemoryDc dc_;
+    UniqueBitmap bitmap_;
+    UniqueMemoryDc dc_;
     HGDIOBJ old_ = nullptr;
     const std::uint32_t* bits_ = nullptr;
 };

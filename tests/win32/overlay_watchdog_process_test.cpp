@@ -38,8 +38,8 @@ TEST(OverlayWatchdogProcess, EndsAHungBreaksProcessWithExitCodeFour) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
                                  CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process));
-    const win32::UniqueKernelHandle child(process.hProcess);
-    const win32::UniqueKernelHandle thread(process.hThread);
+    const UniqueKernelHandle child(process.hProcess);
+    const UniqueKernelHandle thread(process.hThread);
 
     ASSERT_EQ(::WaitForSingleObject(child.get(), 30000), WAIT_OBJECT_0);
     const double seconds =

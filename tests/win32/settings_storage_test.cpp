@@ -20,9 +20,6 @@ namespace {
 using settings_storage::SettingsFileSystem;
 
 namespace fs = std::filesystem;
-using win32::from_wide;
-using win32::os_error_text;
-using win32::to_wide;
 
 // Every test works in a fresh folder of its own under the temporary folder; the real
 // system's functions are used throughout, with only the program's own path and the
@@ -103,8 +100,8 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    static win32::UniqueFile open_with_sharing(const std::string& file, DWORD sharing) {
-        return win32::UniqueFile(::CreateFileW(to_wide(file).c_str(), GENERIC_READ, sharing,
+    static UniqueFile open_with_sharing(const std::string& file, DWORD sharing) {
+        return UniqueFile(::CreateFileW(to_wide(file).c_str(), GENERIC_READ, sharing,
                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                                nullptr));
     }
@@ -140,7 +137,7 @@ TEST_F(SettingsStorageWin32, ReadFileReturnsTheExactBytes) {
 TEST_F(SettingsStorageWin32, AHugeSparseFileIsRefusedWithoutReadingIt) {
     const std::string huge = in("huge.json");
     {
-        win32::UniqueFile file(::CreateFileW(to_wide(huge).c_str(), GENERIC_WRITE, 0, nullptr,
+        UniqueFile file(::CreateFileW(to_wide(huge).c_str(), GENERIC_WRITE, 0, nullptr,
                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
         DWORD returned = 0;
@@ -160,7 +157,7 @@ TEST_F(SettingsStorageWin32, AHugeSparseFileIsRefusedWithoutReadingIt) {
 
 TEST_F(SettingsStorageWin32, ReadFileReportsAFileLockedAgainstReading) {
     write(in("locked.json"), "{}");
-    const win32::UniqueFile lock = open_with_sharing(in("locked.json"), 0);
+    const UniqueFile lock = open_with_sharing(in("locked.json"), 0);
     ASSERT_TRUE(lock);
     const auto read = system_.read_file(in("locked.json"), settings_storage::kMaxSettingsFileBytes);
     ASSERT_FALSE(read);
@@ -235,7 +232,7 @@ TEST_F(SettingsStorageWin32, AFileInPlaceOfTheSettingsFolderFailsTheSave) {
 TEST_F(SettingsStorageWin32, AFileHeldOpenByAnotherProgramFailsTheSaveAndLosesNothing) {
     // Opened without delete sharing: neither replacing nor deleting it is allowed.
     write(user_file(), "old");
-    win32::UniqueFile other = open_with_sharing(user_file(), FILE_SHARE_READ);
+    UniqueFile other = open_with_sharing(user_file(), FILE_SHARE_READ);
     ASSERT_TRUE(other);
     const Status saved = settings_storage::save_settings(system_, default_settings());
     other.reset();
@@ -256,7 +253,7 @@ TEST_F(SettingsStorageWin32, ANewTextIsNeverLostWhileAReaderHoldsTheFile) {
     // both moves, and the old file goes once the reader lets go of it. Either way the new
     // text must be somewhere.
     write(user_file(), "old");
-    win32::UniqueFile reader = open_with_sharing(
+    UniqueFile reader = open_with_sharing(
         user_file(), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     ASSERT_TRUE(reader);
     const Status saved = settings_storage::save_settings(system_, default_settings());
@@ -301,7 +298,7 @@ TEST_F(SettingsStorageWin32, AReadOnlySettingsFileStaysAsItIs) {
 TEST_F(SettingsStorageWin32, LoadReportsALockedSettingsFile) {
     write(user_file(), "{}");
     write(join_path(program_, "config.json"), "{}");
-    const win32::UniqueFile lock = open_with_sharing(user_file(), 0);
+    const UniqueFile lock = open_with_sharing(user_file(), 0);
     ASSERT_TRUE(lock);
     EXPECT_EQ(settings_storage::load_settings(system_).error(),
               format_message(MessageKey::ConfigReadFailed,
@@ -343,7 +340,7 @@ protected:
 };
 
 TEST_F(SettingsStorageRealSystem, PathsComeFromTheExecutableAndTheEnvironment) {
-    const std::string exe = from_wide(*win32::executable_path());
+    const std::string exe = from_wide(*executable_path());
     EXPECT_EQ(exe_folder(), exe.substr(0, exe.find_last_of('\\')));
     ASSERT_FALSE(is_portable());
 

@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(size, (wcslen(buffer) + 1) * sizeof(wchar_t));
         return buffer;
     }
-    static std::wstring exe() { return *win32::executable_path(); }
+    static std::wstring exe() { return *executable_path(); }
 };
 
 TEST_F(StartupRegistration, EnableWritesTheQuotedPathAndReadsBack) {

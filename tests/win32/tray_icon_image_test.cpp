@@ -15,8 +15,8 @@ namespace {
 std::vector<std::uint8_t> colour_bits(HICON icon, int& width, int& height, bool& has_mask) {
     ICONINFO info{};
     if (!::GetIconInfo(icon, &info)) return {};
-    const win32::UniqueBitmap colour(info.hbmColor);
-    const win32::UniqueBitmap mask(info.hbmMask);
+    const UniqueBitmap colour(info.hbmColor);
+    const UniqueBitmap mask(info.hbmMask);
     has_mask = mask.valid();
     BITMAP bitmap{};
     ::GetObjectW(colour.get(), sizeof bitmap, &bitmap);
@@ -30,7 +30,7 @@ std::vector<std::uint8_t> colour_bits(HICON icon, int& width, int& height, bool&
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<std::uint8_t> bits(static_cast<std::size_t>(width) * height * 4);
-    const win32::ScopedWindowDc screen(nullptr);
+    const ScopedWindowDc screen(nullptr);
     const int rows =
         ::GetDIBits(screen.get(), colour.get(), 0, height, bits.data(), &request, DIB_RGB_COLORS);
     if (rows != height) return {};
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> colour_bits(HICON icon, int& width, int& height, bool&
 
 TEST(TrayIconImage, IconHoldsTheComputedPixels) {
     for (const RgbColour colour : kTrayImageColours) {
-        const win32::UniqueIcon icon = win32::draw_tray_icon_image(colour);
+        const UniqueIcon icon = draw_tray_icon_image(colour);
         ASSERT_TRUE(icon.valid());
         int width = 0;
         int height = 0;
@@ -56,8 +56,8 @@ TEST(TrayIconImage, IconHoldsTheComputedPixels) {
 
 // The run's images: one per status colour, each the icon of that colour.
 TEST(TrayIconImage, TheRunsImagesFollowTheStatusColours) {
-    const win32::TrayIconImages images;
-    const win32::TrayImages handles = images.handles();
+    const TrayIconImages images;
+    const TrayImages handles = images.handles();
     for (std::size_t i = 0; i < kTrayImageCount; ++i) {
         ASSERT_NE(handles[i], nullptr) << i;
         int width = 0;

@@ -112,8 +112,8 @@ bool top_level_windows_work() {
 }
 
 HWND find_tray_window(bool top_level) {
-    return top_level ? ::FindWindowW(win32::kTrayWindowClass, nullptr)
-                     : ::FindWindowExW(HWND_MESSAGE, nullptr, win32::kTrayWindowClass, nullptr);
+    return top_level ? ::FindWindowW(kTrayWindowClass, nullptr)
+                     : ::FindWindowExW(HWND_MESSAGE, nullptr, kTrayWindowClass, nullptr);
 }
 
 class TrayRunTest : public testing::Test {
@@ -133,12 +133,12 @@ protected:
         reset_current_language();
     }
 
-    win32::TrayEnvironment environment(bool fail_adds = false) {
-        win32::TrayEnvironment env;
-        env.make_window = [this](win32::TrayWindowData& data) {
-            return win32::create_tray_window(data, top_level_ ? nullptr : HWND_MESSAGE);
+    TrayEnvironment environment(bool fail_adds = false) {
+        TrayEnvironment env;
+        env.make_window = [this](TrayWindowData& data) {
+            return create_tray_window(data, top_level_ ? nullptr : HWND_MESSAGE);
         };
-        env.make_icon_shell = [this, fail_adds](HWND window, const win32::TrayImages& images) {
+        env.make_icon_shell = [this, fail_adds](HWND window, const TrayImages& images) {
             tray_window_ = window;
             images_ok_ = std::all_of(images.begin(), images.end(),
                                      [](HICON icon) { return icon != nullptr; });
@@ -240,7 +240,7 @@ TEST_F(TrayRunTest, RunsTheLoopAndEndsInOrder) {
         kept_running = ::IsWindow(window) != FALSE;
         ::SendMessageW(window, WM_ENDSESSION, TRUE, 0);
     });
-    const Status ran = win32::run_tray(settings_, environment());
+    const Status ran = run_tray(settings_, environment());
     ASSERT_TRUE(ran.ok()) << ran.error();
     EXPECT_TRUE(kept_running);
     EXPECT_TRUE(images_ok_);
@@ -264,7 +264,7 @@ TEST_F(TrayRunTest, ExitDuringABreakRemovesTheIconBeforeTheScreenCloses) {
         AWAIT(log_.find("break screen") >= 0);
         post(window, WM_CLOSE);
     });
-    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    ASSERT_TRUE(run_tray(settings_, environment()).ok());
     const int removed = log_.find("remove");
     const int stopped = log_.find("stopped");
     ASSERT_GE(removed, 0);
@@ -288,7 +288,7 @@ TEST_F(TrayRunTest, SettingsWindowIsMadeOnceShownAgainAndRebuiltForANewLanguage)
         AWAIT(log_.count("create settings") == 2);
         post(window, WM_CLOSE);
     });
-    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    ASSERT_TRUE(run_tray(settings_, environment()).ok());
     EXPECT_EQ(log_.count("create settings"), 2);
     // Once after each creation, once for the window that existed.
     EXPECT_EQ(log_.count("present settings"), 3);
@@ -322,7 +322,7 @@ TEST_F(TrayRunTest, MessagesANestedLoopReceivesAreNotLost) {
         std::this_thread::sleep_for(100ms);
         post(window, WM_CLOSE);
     });
-    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    ASSERT_TRUE(run_tray(settings_, environment()).ok());
     EXPECT_EQ(log_.count("re-added inside"), 1);
     EXPECT_EQ(log_.count("settings waited"), 1);
     // Carried out once after the About window closed; About itself was not shown again.
@@ -351,38 +351,38 @@ TEST_F(TrayRunTest, MenuCommandsReachTheSchedulersAndTheRegistry) {
         AWAIT(log_.find("bedtime screen") >= 0);
         post(window, WM_CLOSE);
     });
-    ASSERT_TRUE(win32::run_tray(settings_, environment()).ok());
+    ASSERT_TRUE(run_tray(settings_, environment()).ok());
     EXPECT_TRUE(enabled_seen);
     EXPECT_FALSE(is_startup_enabled());
     EXPECT_GE(log_.count("bedtime screen"), 1);
 }
 
 TEST_F(TrayRunTest, AnIconThatCannotBeAddedEndsTheRunWithItsReason) {
-    const Status ran = win32::run_tray(settings_, environment(true));
+    const Status ran = run_tray(settings_, environment(true));
     ASSERT_FALSE(ran.ok());
     // The shell's error code, worded for what this process's token is.
-    EXPECT_EQ(ran.error(), win32::tray_add_failure_message(1460));
+    EXPECT_EQ(ran.error(), tray_add_failure_message(1460));
     EXPECT_EQ(log_.count("sleep"), 5);
     EXPECT_EQ(log_.count("add-guid 0"), 1);
     EXPECT_EQ(log_.find("break screen"), -1);
     EXPECT_FALSE(::IsWindow(tray_window_));
     // Nothing is left behind: the next run starts cleanly.
     drive([&](HWND window) { post(window, WM_CLOSE); });
-    EXPECT_TRUE(win32::run_tray(settings_, environment()).ok());
+    EXPECT_TRUE(run_tray(settings_, environment()).ok());
 }
 
 TEST_F(TrayRunTest, SecondInstanceHandsOverToTheRunningOne) {
     // The running instance's window, found by its class; no run of its own behind it.
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    ASSERT_TRUE(win32::register_tray_window_class(instance));
+    ASSERT_TRUE(register_tray_window_class(instance));
     const HWND running =
-        ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
+        ::CreateWindowExW(0, kTrayWindowClass, L"", 0, 0, 0, 0, 0,
                           top_level_ ? nullptr : HWND_MESSAGE, nullptr, instance, nullptr);
     ASSERT_NE(running, nullptr);
-    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, win32::kSingleInstanceMutex);
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex);
     ASSERT_NE(mutex, nullptr);
 
-    EXPECT_TRUE(win32::run_tray(settings_, environment()).ok());
+    EXPECT_TRUE(run_tray(settings_, environment()).ok());
     MSG message{};
     EXPECT_TRUE(
         ::PeekMessageW(&message, running, WM_APP_SHOW_SETTINGS, WM_APP_SHOW_SETTINGS, PM_REMOVE));

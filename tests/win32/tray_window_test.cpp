@@ -19,11 +19,11 @@ class TrayWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         instance_ = ::GetModuleHandleW(nullptr);
-        ASSERT_TRUE(win32::register_tray_window_class(instance_));
+        ASSERT_TRUE(register_tray_window_class(instance_));
         data_.state = std::make_shared<ScheduleState>(default_settings(), nullptr);
         data_.taskbar_created_message = kTaskbarCreated;
         data_.on_command = [this](AppCommand command) { commands_.push_back(command); };
-        window_ = ::CreateWindowExW(0, win32::kTrayWindowClass, L"Hushwell", 0, 0, 0, 0, 0,
+        window_ = ::CreateWindowExW(0, kTrayWindowClass, L"Hushwell", 0, 0, 0, 0, 0,
                                     HWND_MESSAGE, nullptr, instance_, &data_);
         ASSERT_NE(window_, nullptr);
         drain();
@@ -47,7 +47,7 @@ protected:
     }
 
     HINSTANCE instance_ = nullptr;
-    win32::TrayWindowData data_;
+    TrayWindowData data_;
     HWND window_ = nullptr;
     std::vector<AppCommand> commands_;
 };
@@ -117,7 +117,7 @@ TEST_F(TrayWindowTest, ApplicationMessagesThatReachTheProcedureAreHandedOn) {
 
 // A tray window made without a record (as a second instance's stand-in is) ignores everything.
 TEST_F(TrayWindowTest, WithoutItsRecordTheWindowIgnoresEverything) {
-    const HWND bare = ::CreateWindowExW(0, win32::kTrayWindowClass, L"", 0, 0, 0, 0, 0,
+    const HWND bare = ::CreateWindowExW(0, kTrayWindowClass, L"", 0, 0, 0, 0, 0,
                                         HWND_MESSAGE, nullptr, instance_, nullptr);
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(::SendMessageW(bare, WM_APP_TRAY_CALLBACK, 0, kEventLeftButtonUp), 0);

@@ -158,7 +158,7 @@ TEST_F(AboutWindow, ButtonsAskTheShellForTheRightThings) {
     EXPECT_EQ(requests[1].verb, L"open");
     EXPECT_EQ(requests[1].target, L"C:\\Apps\\Hushwell\\assets\\THIRD_PARTY_LICENSES.txt");
     EXPECT_EQ(requests[2].verb, L"open");
-    EXPECT_EQ(requests[2].target, win32::to_wide(kProductWebAddress));
+    EXPECT_EQ(requests[2].target, to_wide(kProductWebAddress));
 }
 
 // This test program has no manifest asking for common controls 6, so whether the link
@@ -175,8 +175,8 @@ TEST_F(AboutWindow, LinkOrItsStandInShowsTheAddress) {
         link_text = buffer;
         ::PostMessageW(about, WM_CLOSE, 0, 0);
     });
-    const std::wstring address = win32::to_wide(kProductWebAddress);
-    RecordProperty("link_class", win32::from_wide(link_class));
+    const std::wstring address = to_wide(kProductWebAddress);
+    RecordProperty("link_class", from_wide(link_class));
     if (link_class == L"SysLink") {
         EXPECT_EQ(link_text, L"Website: <a href=\"" + address + L"\">" + address + L"</a>");
     } else {
@@ -212,7 +212,7 @@ TEST_F(AboutWindow, PlainLabelStandsInForAMissingLinkControl) {
     ::FreeLibrary(controls);
 
     EXPECT_EQ(link_class, L"Static");
-    EXPECT_EQ(link_text, L"Website: " + win32::to_wide(kProductWebAddress));
+    EXPECT_EQ(link_text, L"Website: " + to_wide(kProductWebAddress));
     EXPECT_EQ(place.left, 18);
     EXPECT_EQ(place.top, 158);
     EXPECT_EQ(place.right - place.left, 460);

@@ -68,7 +68,7 @@ protected:
 
     std::shared_ptr<ScheduleState> state;
     PostedMessages tray;
-    win32::UniqueWindow window;
+    UniqueWindow window;
     std::vector<Settings> saved;
     std::vector<bool> startup_requests;
     std::optional<std::string> save_error;
