@@ -35,7 +35,7 @@ std::wstring wide_message(MessageKey key) {
 // The settings window, once created, lives until exit or until the language it was built
 // in is no longer the current one.
 struct SettingsWindowSlot {
-    HWND window = nullptr;
+    UniqueWindow window;
     Language language = Language::English;
 };
 
@@ -52,8 +52,7 @@ public:
             if (got == 0 || got == -1) break;
             if (const auto command = app_command_of(message.message)) {
                 carry_out(*command);
-            } else if (!(settings_.window != nullptr &&
-                         dialog_message(settings_.window, message))) {
+            } else if (!(settings_.window && dialog_message(settings_.window.get(), message))) {
                 ::TranslateMessage(&message);
                 ::DispatchMessageW(&message);
             }
@@ -79,11 +78,7 @@ public:
                           message_text(MessageKey::AppName));
     }
 
-    void destroy_settings_window() {
-        if (settings_.window == nullptr) return;
-        ::DestroyWindow(settings_.window);
-        settings_.window = nullptr;
-    }
+    void destroy_settings_window() { settings_.window.reset(); }
 
 private:
     void carry_out(AppCommand command) {
@@ -118,11 +113,12 @@ private:
 
     void show_settings() {
         // A window destroyed behind our back is forgotten rather than used.
-        if (settings_.window != nullptr && !::IsWindow(settings_.window))
-            settings_.window = nullptr;
-        if (settings_.window != nullptr) {
+        if (settings_.window && !::IsWindow(settings_.window.get())) {
+            static_cast<void>(settings_.window.release());
+        }
+        if (settings_.window) {
             if (current_language() == settings_.language) {
-                dialogs_.present_settings(settings_.window);
+                dialogs_.present_settings(settings_.window.get());
                 return;
             }
             destroy_settings_window();
@@ -135,15 +131,14 @@ private:
                           MB_ICONERROR);
             return;
         }
-        settings_.window = *created;
+        settings_.window.reset(*created);
         settings_.language = current_language();
-        dialogs_.present_settings(settings_.window);
+        dialogs_.present_settings(settings_.window.get());
     }
 
     void show_about() {
-        const HWND owner = settings_.window != nullptr && ::IsWindowVisible(settings_.window)
-                               ? settings_.window
-                               : nullptr;
+        const HWND owner =
+            ::IsWindowVisible(settings_.window.get()) ? settings_.window.get() : nullptr;
         about_running_ = true;
         dialogs_.run_about(owner);
         about_running_ = false;
@@ -153,8 +148,8 @@ private:
         const Status switched = set_startup_enabled(!is_startup_enabled());
         if (!switched) show_error_box(switched.error());
         // The error box's loop may have let a rebuild replace the window.
-        if (settings_.window != nullptr && ::IsWindow(settings_.window)) {
-            dialogs_.show_startup_choice(settings_.window);
+        if (settings_.window && ::IsWindow(settings_.window.get())) {
+            dialogs_.show_startup_choice(settings_.window.get());
         }
     }
 
