@@ -8,13 +8,19 @@
 
 namespace hushwell {
 
-constexpr bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-constexpr bool is_ascii_upper(char c) noexcept { return c >= 'A' && c <= 'Z'; }
+constexpr bool is_ascii_digit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+constexpr bool is_ascii_upper(char c) noexcept {
+    return c >= 'A' && c <= 'Z';
+}
 
 constexpr char ascii_lower(char c) noexcept {
     return is_ascii_upper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
-constexpr bool is_ascii_lower(char c) noexcept { return c >= 'a' && c <= 'z'; }
+constexpr bool is_ascii_lower(char c) noexcept {
+    return c >= 'a' && c <= 'z';
+}
 constexpr char ascii_upper(char c) noexcept {
     return is_ascii_lower(c) ? static_cast<char>(c - 'a' + 'A') : c;
 }

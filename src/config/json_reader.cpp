@@ -98,8 +98,10 @@ private:
         skip_white_space();
         if (at_end()) return fail_here(kEofValue);
         switch (peek()) {
-            case '{': return open(Container::Object);
-            case '[': return open(Container::Array);
+            case '{':
+                return open(Container::Object);
+            case '[':
+                return open(Container::Array);
             case '"':
                 if (!read_string()) return false;
                 handler_.string(buffer_);

@@ -14,7 +14,6 @@
 namespace hushwell::win32 {
 namespace {
 
-
 // ReadFile and WriteFile take 32-bit counts; larger files go in pieces.
 constexpr DWORD kChunkSize = 1u << 20;
 
@@ -61,8 +60,8 @@ Result<std::optional<std::string>> read_file(const std::string& path, std::size_
     // Sharing everything, deleting included, so that a save running in another process at
     // the same moment can still move its new file over this one.
     UniqueFile file(::CreateFileW(to_wide(path).c_str(), GENERIC_READ,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return last_error();
     std::string bytes;
     LARGE_INTEGER size{};
@@ -118,8 +117,8 @@ Status write_all(HANDLE file, std::string_view bytes) {
 Status write_file(const std::string& path, std::string_view bytes) {
     const std::wstring wide = to_wide(path);
     UniqueFile file(::CreateFileW(wide.c_str(), GENERIC_WRITE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                         nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return last_error();
     Status written = write_all(file.get(), bytes);
     file.reset();
@@ -151,8 +150,9 @@ void delete_file(const std::string& path) { ::DeleteFileW(to_wide(path).c_str())
 
 const settings_storage::SettingsFileSystem& windows_settings_file_system() {
     static const settings_storage::SettingsFileSystem system{
-        executable_path_utf8, environment, process_id,      is_file,    read_file, create_folders,
-        write_file,           replace_file, move_file, read_only_error, delete_file,
+        executable_path_utf8, environment, process_id,   is_file,   read_file,
+        create_folders,       write_file,  replace_file, move_file, read_only_error,
+        delete_file,
     };
     return system;
 }

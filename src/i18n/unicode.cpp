@@ -14,7 +14,9 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
-bool is_surrogate(char32_t c) { return is_high_surrogate(c) || is_low_surrogate(c); }
+bool is_surrogate(char32_t c) {
+    return is_high_surrogate(c) || is_low_surrogate(c);
+}
 bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The allowed range of the second byte depends on the lead byte (Unicode Table 3-7): this is

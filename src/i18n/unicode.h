@@ -19,13 +19,19 @@ std::string to_lower_full(std::string_view text);
 
 // A high (leading) surrogate followed by a low (trailing) one encodes a code point above
 // U+FFFF in UTF-16; either one alone is no character.
-constexpr bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+constexpr bool is_high_surrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool is_low_surrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 constexpr char32_t combine_surrogates(char32_t high, char32_t low) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 // How many UTF-16 units the code point takes.
-constexpr std::size_t utf16_length(char32_t c) { return c >= 0x10000 ? 2 : 1; }
+constexpr std::size_t utf16_length(char32_t c) {
+    return c >= 0x10000 ? 2 : 1;
+}
 // Surrogates and values above U+10FFFF are appended as U+FFFD.
 void append_utf16(std::u16string& out, char32_t c);
 

@@ -34,8 +34,8 @@ CheckPlatform check_platform() {
 
 Status copy_file_if_absent(const std::string& from, const std::string& to) {
     // COPY_FILE_FAIL_IF_EXISTS: the caller checked, but another process may have been faster.
-    if (!::CopyFileExW(to_wide(from).c_str(), to_wide(to).c_str(), nullptr, nullptr,
-                       nullptr, COPY_FILE_FAIL_IF_EXISTS)) {
+    if (!::CopyFileExW(to_wide(from).c_str(), to_wide(to).c_str(), nullptr, nullptr, nullptr,
+                       COPY_FILE_FAIL_IF_EXISTS)) {
         return Error{os_error_text(::GetLastError())};
     }
     return success();
@@ -47,9 +47,7 @@ PortablePlatform portable_platform() {
     platform.print_line = &print_line;
     platform.exe_folder = [] { return exe_folder(); };
     platform.environment = [&files](const char* name) { return files.environment(name); };
-    platform.path_exists = [](const std::string& path) {
-        return file_attributes(path).exists();
-    };
+    platform.path_exists = [](const std::string& path) { return file_attributes(path).exists(); };
     platform.is_file = files.is_file;
     platform.write_new_file = files.write_file;
     platform.copy_file = &copy_file_if_absent;

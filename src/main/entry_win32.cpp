@@ -47,7 +47,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     bool command_mode = false;
     const hushwell::StartupSteps steps{
         hushwell::win32::win32_dll_hardening_calls(),
-        [] { hushwell::install_system_language_query(&hushwell::win32::win32_system_language_query()); },
+        [] {
+            hushwell::install_system_language_query(
+                &hushwell::win32::win32_system_language_query());
+        },
         [&command_mode] {
             const wchar_t* line = ::GetCommandLineW();
             auto arguments = hushwell::program_arguments(
@@ -55,7 +58,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             command_mode = !arguments.texts.empty();
             return arguments;
         },
-        [](const hushwell::Arguments& arguments) { return hushwell::win32::run_command_mode(arguments); },
+        [](const hushwell::Arguments& arguments) {
+            return hushwell::win32::run_command_mode(arguments);
+        },
         [] { return hushwell::win32::run_tray_mode(); },
     };
     int exit_code = 1;

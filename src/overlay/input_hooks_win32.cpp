@@ -15,9 +15,9 @@ namespace hushwell::win32 {
 struct InputHookGuard::Shared {
     HookApi* api = nullptr;
     double deadline = 0.0;  // awake seconds
-    UniqueKernelHandle stop;       // set by the owner
-    UniqueKernelHandle settled;    // set by the thread once the hooks are in or out
-    UniqueKernelHandle finished;   // set by the thread once no hook of it is left
+    UniqueKernelHandle stop;              // set by the owner
+    UniqueKernelHandle settled;           // set by the thread once the hooks are in or out
+    UniqueKernelHandle finished;          // set by the thread once no hook of it is left
     bool installed = false;               // written before `settled` is set
 };
 

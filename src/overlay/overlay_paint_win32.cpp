@@ -24,7 +24,7 @@ private:
 };
 
 UniqueFont fitted_font(FontRequest request, std::string_view text, double max_width,
-                              HDC measuring_dc) {
+                       HDC measuring_dc) {
     UniqueFont font = create_screen_font(request);
     if (measuring_dc == nullptr || text.empty()) return font;
     const TextSize size = measure_text(measuring_dc, font.get(), text);
@@ -138,10 +138,10 @@ void lend_screen(OverlayRequest& request, OverlayScreen& screen, ScreenArt art,
 }  // namespace
 
 UniqueFont create_screen_font(FontRequest request) {
-    return UniqueFont(::CreateFontW(
-        -request.size, 0, 0, 0, static_cast<int>(request.weight), FALSE, FALSE, FALSE,
-        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-        DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
+    return UniqueFont(::CreateFontW(-request.size, 0, 0, 0, static_cast<int>(request.weight), FALSE,
+                                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                    DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
 }
 
 TextSize measure_text(HDC dc, HFONT font, std::string_view text) {

@@ -16,8 +16,8 @@ Result<InstanceClaim> claim_single_instance() {
     claim.mutex.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
     const DWORD error = ::GetLastError();
     if (!claim.mutex) {
-        return Error{
-            format_message(MessageKey::InstanceCheckFailed, {{"e", win32_error_as_hresult_text(error)}})};
+        return Error{format_message(MessageKey::InstanceCheckFailed,
+                                    {{"e", win32_error_as_hresult_text(error)}})};
     }
     if (error == ERROR_ALREADY_EXISTS) {
         claim.mutex.reset();

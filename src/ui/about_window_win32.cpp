@@ -131,8 +131,8 @@ void create_controls(HWND window, HINSTANCE instance, const AboutWindowData& dat
     RECT client{};
     ::GetClientRect(window, &client);
     const std::string settings_path = data.services->settings_path();
-    const auto controls = about_window_controls(
-        read_system_dpi(), client.right - client.left, client.bottom - client.top);
+    const auto controls = about_window_controls(read_system_dpi(), client.right - client.left,
+                                                client.bottom - client.top);
     for (const ControlRow& row : controls) {
         const std::string text = about_control_text(row, settings_path, true);
         const HWND control = create_control(window, instance, row, text, data.font.get());
@@ -140,8 +140,8 @@ void create_controls(HWND window, HINSTANCE instance, const AboutWindowData& dat
             // Without common controls 6 there is no SysLink: the address is still shown.
             ControlRow label = row;
             label.kind = ControlKind::Label;
-            create_control(window, instance, label,
-                                  about_control_text(row, settings_path, false), data.font.get());
+            create_control(window, instance, label, about_control_text(row, settings_path, false),
+                           data.font.get());
         }
     }
 }
@@ -190,8 +190,7 @@ void run_about_window(HWND owner, const AboutWindowServices& services) {
     const int dpi = read_system_dpi();
     const PixelSize outer = outer_window_size(about_client_size(dpi), kAboutWindowStyle);
     const POINT corner = centre_on_work_area(outer.width, outer.height);
-    register_dialog_class(instance, kAboutWindowClass,
-                                 guarded_window_procedure<on_about_message>);
+    register_dialog_class(instance, kAboutWindowClass, guarded_window_procedure<on_about_message>);
 
     AboutWindowData data;
     data.font = create_dialog_font();

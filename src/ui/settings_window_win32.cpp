@@ -274,8 +274,8 @@ void create_controls(HWND window, HINSTANCE instance, SettingsWindowRecord& reco
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlRow& row = controls[i];
         const HWND parent = i < kSettingsFieldRows && record.pane != nullptr ? record.pane : window;
-        const HWND control = create_control(parent, instance, row,
-                                                   settings_control_text(row), record.font.get());
+        const HWND control =
+            create_control(parent, instance, row, settings_control_text(row), record.font.get());
         record.keep(row.id, control);
     }
 }
@@ -308,7 +308,7 @@ void show_settings_window(HWND window) {
 void register_settings_window_class() {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     register_dialog_class(instance, kSettingsWindowClass,
-                                 guarded_window_procedure<on_settings_message>);
+                          guarded_window_procedure<on_settings_message>);
     register_fields_pane_class(instance);
 }
 
@@ -335,9 +335,9 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     // freed it by then.
     std::unique_ptr<SettingsWindowRecord> record = make_record(std::move(options));
     const std::wstring title = to_wide(format_message(MessageKey::SettingsTitle));
-    UniqueWindow window(::CreateWindowExW(
-        0, kSettingsWindowClass, title.c_str(), kSettingsWindowStyle, corner.x, corner.y,
-        outer.width, outer.height, nullptr, nullptr, instance, &record));
+    UniqueWindow window(::CreateWindowExW(0, kSettingsWindowClass, title.c_str(),
+                                          kSettingsWindowStyle, corner.x, corner.y, outer.width,
+                                          outer.height, nullptr, nullptr, instance, &record));
     if (!window) return Error{win32::win32_error_as_hresult_text(::GetLastError())};
     SettingsWindowRecord& owned = *record_of(window.get());
     create_controls(window.get(), instance, owned, dpi, fit);

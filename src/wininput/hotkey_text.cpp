@@ -87,7 +87,9 @@ std::vector<std::uint32_t> modifier_group(std::uint32_t flag) {
 }
 
 // Letters and digits are their own virtual-key codes.
-bool is_letter_or_digit(char c) { return is_ascii_upper(c) || is_ascii_digit(c); }
+bool is_letter_or_digit(char c) {
+    return is_ascii_upper(c) || is_ascii_digit(c);
+}
 
 std::optional<std::uint32_t> key_code(std::string_view part) {
     if (part.size() == 1 && is_letter_or_digit(part[0])) {

@@ -187,8 +187,8 @@ TEST(JsonReader, FaultsCarryTheirDescriptionAndPosition) {
         {"{\"\xFF\":1}", "invalid unicode code point", 1, 3},
         {"\"a\tb\"", "control character (\\u0000-\\u001F) found while parsing a string", 1, 3},
         {"\"\n\"", "control character (\\u0000-\\u001F) found while parsing a string", 1, 2},
-        {std::string("\"\0\"", 3), "control character (\\u0000-\\u001F) found while parsing a string",
-         1, 2},
+        {std::string("\"\0\"", 3),
+         "control character (\\u0000-\\u001F) found while parsing a string", 1, 2},
     };
     for (const FaultCase& c : cases) {
         const std::optional<JsonFault> fault = fault_of(c.text);

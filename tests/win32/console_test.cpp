@@ -18,9 +18,9 @@ protected:
         ASSERT_NE(::GetTempPathW(MAX_PATH + 1, folder), 0u);
         path_ = std::wstring(folder) + L"hushwell-console-" +
                 std::to_wstring(::GetCurrentProcessId()) + L".txt";
-        file_ = UniqueFile(::CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                                FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr));
+        file_ =
+            UniqueFile(::CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file_);
         saved_ = ::GetStdHandle(STD_OUTPUT_HANDLE);
         ASSERT_TRUE(::SetStdHandle(STD_OUTPUT_HANDLE, file_.get()));

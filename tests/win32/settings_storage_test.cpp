@@ -101,9 +101,8 @@ protected:
         return names;
     }
     static UniqueFile open_with_sharing(const std::string& file, DWORD sharing) {
-        return UniqueFile(::CreateFileW(to_wide(file).c_str(), GENERIC_READ, sharing,
-                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                               nullptr));
+        return UniqueFile(::CreateFileW(to_wide(file).c_str(), GENERIC_READ, sharing, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
 
     std::string root_;
@@ -137,8 +136,8 @@ TEST_F(SettingsStorageWin32, ReadFileReturnsTheExactBytes) {
 TEST_F(SettingsStorageWin32, AHugeSparseFileIsRefusedWithoutReadingIt) {
     const std::string huge = in("huge.json");
     {
-        UniqueFile file(::CreateFileW(to_wide(huge).c_str(), GENERIC_WRITE, 0, nullptr,
-                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueFile file(::CreateFileW(to_wide(huge).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
         DWORD returned = 0;
         // Without sparse support the file system would have to write the whole terabyte.
@@ -253,8 +252,8 @@ TEST_F(SettingsStorageWin32, ANewTextIsNeverLostWhileAReaderHoldsTheFile) {
     // both moves, and the old file goes once the reader lets go of it. Either way the new
     // text must be somewhere.
     write(user_file(), "old");
-    UniqueFile reader = open_with_sharing(
-        user_file(), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    UniqueFile reader =
+        open_with_sharing(user_file(), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     ASSERT_TRUE(reader);
     const Status saved = settings_storage::save_settings(system_, default_settings());
     reader.reset();

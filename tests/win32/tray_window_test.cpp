@@ -23,8 +23,8 @@ protected:
         data_.state = std::make_shared<ScheduleState>(default_settings(), nullptr);
         data_.taskbar_created_message = kTaskbarCreated;
         data_.on_command = [this](AppCommand command) { commands_.push_back(command); };
-        window_ = ::CreateWindowExW(0, kTrayWindowClass, L"Hushwell", 0, 0, 0, 0, 0,
-                                    HWND_MESSAGE, nullptr, instance_, &data_);
+        window_ = ::CreateWindowExW(0, kTrayWindowClass, L"Hushwell", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                    nullptr, instance_, &data_);
         ASSERT_NE(window_, nullptr);
         drain();
     }
@@ -117,8 +117,8 @@ TEST_F(TrayWindowTest, ApplicationMessagesThatReachTheProcedureAreHandedOn) {
 
 // A tray window made without a record (as a second instance's stand-in is) ignores everything.
 TEST_F(TrayWindowTest, WithoutItsRecordTheWindowIgnoresEverything) {
-    const HWND bare = ::CreateWindowExW(0, kTrayWindowClass, L"", 0, 0, 0, 0, 0,
-                                        HWND_MESSAGE, nullptr, instance_, nullptr);
+    const HWND bare = ::CreateWindowExW(0, kTrayWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                        nullptr, instance_, nullptr);
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(::SendMessageW(bare, WM_APP_TRAY_CALLBACK, 0, kEventLeftButtonUp), 0);
     EXPECT_EQ(::SendMessageW(bare, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0), TRUE);
