@@ -11,8 +11,7 @@ void record_added(TrayIconShell& shell, TrayIconState& state, TrayAddOutcome out
     state.version4 = shell.set_version4(state.uses_guid);
 }
 
-}  // namespace
-
+// Five plain adds 400 ms apart, then after another 400 ms one add with the GUID.
 TrayAddResult add_tray_icon(TrayIconShell& shell, std::size_t image,
                             const std::u16string& tooltip) {
     for (int attempt = 0; attempt < kTrayAddTries; ++attempt) {
@@ -23,6 +22,8 @@ TrayAddResult add_tray_icon(TrayIconShell& shell, std::size_t image,
     if (shell.add(image, tooltip, true)) return {TrayAddOutcome::AddedWithGuid, 0};
     return {TrayAddOutcome::Failed, shell.last_error()};
 }
+
+}  // namespace
 
 TrayAddResult show_tray_icon(TrayIconShell& shell, TrayIconState& state) {
     const TrayAddResult result = add_tray_icon(shell, state.image, tooltip_units(state.tooltip));

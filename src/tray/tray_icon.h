@@ -53,9 +53,6 @@ struct TrayAddResult {
 inline constexpr int kTrayAddTries = 5;
 inline constexpr std::uint32_t kTrayAddRetryMilliseconds = 400;
 
-// Five plain adds 400 ms apart, then after another 400 ms one add with the GUID.
-TrayAddResult add_tray_icon(TrayIconShell& shell, std::size_t image, const std::u16string& tooltip);
-
 // The start-up add of `state`'s image and tooltip; on success records the form used and
 // asks for version 4. On failure nothing in `state` changes.
 TrayAddResult show_tray_icon(TrayIconShell& shell, TrayIconState& state);
