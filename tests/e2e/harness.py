@@ -48,8 +48,8 @@ import time
 import unicodedata
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE_DIR = os.environ.get("HUSHWELL_SOURCE_DIR", os.path.dirname(os.path.dirname(HERE)))
+from source_names import SOURCE_DIR, message_keys
+
 BUILD_DIR = os.path.join(SOURCE_DIR, "build", "mingw")
 EXE = os.environ.get("HUSHWELL_EXE", os.path.join(BUILD_DIR, "Hushwell.exe"))
 TESTDRIVER = os.environ.get("HUSHWELL_TESTDRIVER",
@@ -304,10 +304,11 @@ def catalogue_file(code):
 
 
 def catalogue(code):
-    """The texts of a language's catalogue in key order, and a dict from key name to
-    text; read from the C++ source, so the tests never hold copies of texts."""
+    """The texts of a language's catalogue in MessageKey order, read from the C++ source,
+    so the tests never hold copies of texts. Each entry's comment must name the key of its
+    place."""
     if code not in _catalogues:
-        texts, names = [], {}
+        texts, keys = [], message_keys.names()
         with open(catalogue_file(code), encoding="utf-8") as f:
             for line in f:
                 match = _CATALOGUE_LINE.match(line)
@@ -316,16 +317,17 @@ def catalogue(code):
                 index, name, text = int(match.group(1)), match.group(2), match.group(3)
                 if index != len(texts):
                     raise ValueError("%s: entry %d out of order" % (catalogue_file(code), index))
+                if index >= len(keys) or name != keys[index]:
+                    raise ValueError("%s: entry %d is %s, not the key of that place"
+                                     % (catalogue_file(code), index, name))
                 texts.append(_unescape(text))
-                names[name] = index
-        _catalogues[code] = (texts, names)
+        _catalogues[code] = texts
     return _catalogues[code]
 
 
 def message(code, key):
-    """One catalogue text by number or key name, placeholders unfilled."""
-    texts, names = catalogue(code)
-    return texts[key if isinstance(key, int) else names[key]]
+    """One catalogue text by its MessageKey name, placeholders unfilled."""
+    return catalogue(code)[message_keys[key]]
 
 
 def fill(template, *pairs):

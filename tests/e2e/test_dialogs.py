@@ -13,14 +13,13 @@ import unittest
 
 import harness
 from harness import formatted, message, poll
+from source_names import app_messages
+from source_names import controls as ids
 
 HOST = os.path.join(os.path.dirname(harness.EXE), "hushwell_dialog_host.exe")
 
 WM_CLOSE = 0x0010
 WM_COMMAND = 0x0111
-WM_APP = 0x8000
-WM_APP_SHOW_SETTINGS = WM_APP + 5
-WM_APP_SHOW_ABOUT = WM_APP + 6
 WM_LBUTTONDOWN = 0x0201
 WM_LBUTTONUP = 0x0202
 MK_LBUTTON = 0x0001
@@ -60,50 +59,50 @@ KINDS = {
 
 # The settings window at 96 DPI (client 504 × 604): kind, id, text key, x, y, width, height.
 SETTINGS_AT_96 = [
-    ("label", 0, "SettingsIntro", 18, 12, 468, 30),
-    ("group", 0, "SettingsBreakGroup", 18, 48, 468, 188),
-    ("check", 401, "SettingsBreakEnabled", 30, 66, 444, 20),
-    ("label", 0, "SettingsIntervalLabel", 30, 93, 256, 17),
-    ("edit", 402, None, 294, 90, 72, 20),
-    ("label", 0, "SettingsDurationLabel", 30, 117, 256, 17),
-    ("edit", 403, None, 294, 114, 72, 20),
-    ("label", 0, "SettingsFadeLabel", 30, 141, 256, 17),
-    ("edit", 404, None, 294, 138, 72, 20),
-    ("label", 0, "SettingsWindowsLabel", 30, 165, 256, 17),
-    ("edit", 405, None, 294, 162, 180, 20),
-    ("label", 0, "SettingsWindowsHint", 30, 184, 444, 42),
-    ("group", 0, "SettingsBedtimeGroup", 18, 244, 468, 242),
-    ("check", 406, "SettingsBedtimeEnabled", 30, 262, 444, 20),
-    ("label", 0, "SettingsBedtimeLabel", 30, 289, 256, 17),
-    ("edit", 407, None, 294, 286, 72, 20),
-    ("label", 0, "SettingsFadeLabel", 30, 313, 256, 17),
-    ("edit", 408, None, 294, 310, 72, 20),
-    ("label", 0, "SettingsAutoHideLabel", 30, 337, 256, 17),
-    ("edit", 409, None, 294, 334, 72, 20),
-    ("label", 0, "SettingsReshowLabel", 30, 361, 256, 17),
-    ("edit", 410, None, 294, 358, 72, 20),
-    ("label", 0, "SettingsReshowUntilLabel", 30, 385, 256, 17),
-    ("edit", 411, None, 294, 382, 72, 20),
-    ("label", 0, "SettingsHotkeyLabel", 30, 409, 256, 17),
-    ("list", 412, None, 294, 406, 180, 220),
-    ("label", 0, "SettingsBedtimeHint", 30, 430, 444, 46),
-    ("check", 413, "SettingsStartWithWindows", 18, 496, 468, 20),
-    ("label", 0, "SettingsLanguageLabel", 30, 527, 256, 17),
-    ("list", 415, None, 294, 524, 180, 320),
-    ("button", 414, "SettingsAboutButton", 18, 560, 126, 28),
-    ("default", 1, "SettingsSaveButton", 272, 560, 110, 28),
-    ("button", 2, "CloseButton", 390, 560, 96, 28),
+    ("label", ids.kNoControlId, "SettingsIntro", 18, 12, 468, 30),
+    ("group", ids.kNoControlId, "SettingsBreakGroup", 18, 48, 468, 188),
+    ("check", ids.kBreakEnabledId, "SettingsBreakEnabled", 30, 66, 444, 20),
+    ("label", ids.kNoControlId, "SettingsIntervalLabel", 30, 93, 256, 17),
+    ("edit", ids.kBreakIntervalId, None, 294, 90, 72, 20),
+    ("label", ids.kNoControlId, "SettingsDurationLabel", 30, 117, 256, 17),
+    ("edit", ids.kBreakDurationId, None, 294, 114, 72, 20),
+    ("label", ids.kNoControlId, "SettingsFadeLabel", 30, 141, 256, 17),
+    ("edit", ids.kBreakFadeId, None, 294, 138, 72, 20),
+    ("label", ids.kNoControlId, "SettingsWindowsLabel", 30, 165, 256, 17),
+    ("edit", ids.kBlackoutWindowsId, None, 294, 162, 180, 20),
+    ("label", ids.kNoControlId, "SettingsWindowsHint", 30, 184, 444, 42),
+    ("group", ids.kNoControlId, "SettingsBedtimeGroup", 18, 244, 468, 242),
+    ("check", ids.kBedtimeEnabledId, "SettingsBedtimeEnabled", 30, 262, 444, 20),
+    ("label", ids.kNoControlId, "SettingsBedtimeLabel", 30, 289, 256, 17),
+    ("edit", ids.kBedtimeTimeId, None, 294, 286, 72, 20),
+    ("label", ids.kNoControlId, "SettingsFadeLabel", 30, 313, 256, 17),
+    ("edit", ids.kBedtimeFadeId, None, 294, 310, 72, 20),
+    ("label", ids.kNoControlId, "SettingsAutoHideLabel", 30, 337, 256, 17),
+    ("edit", ids.kBedtimeAutoHideId, None, 294, 334, 72, 20),
+    ("label", ids.kNoControlId, "SettingsReshowLabel", 30, 361, 256, 17),
+    ("edit", ids.kBedtimeReshowId, None, 294, 358, 72, 20),
+    ("label", ids.kNoControlId, "SettingsReshowUntilLabel", 30, 385, 256, 17),
+    ("edit", ids.kBedtimeReshowUntilId, None, 294, 382, 72, 20),
+    ("label", ids.kNoControlId, "SettingsHotkeyLabel", 30, 409, 256, 17),
+    ("list", ids.kHotkeyListId, None, 294, 406, 180, 220),
+    ("label", ids.kNoControlId, "SettingsBedtimeHint", 30, 430, 444, 46),
+    ("check", ids.kStartWithWindowsId, "SettingsStartWithWindows", 18, 496, 468, 20),
+    ("label", ids.kNoControlId, "SettingsLanguageLabel", 30, 527, 256, 17),
+    ("list", ids.kLanguageListId, None, 294, 524, 180, 320),
+    ("button", ids.kAboutButtonId, "SettingsAboutButton", 18, 560, 126, 28),
+    ("default", ids.kSaveButtonId, "SettingsSaveButton", 272, 560, 110, 28),
+    ("button", ids.kCloseButtonId, "CloseButton", 390, 560, 96, 28),
 ]
 
 ABOUT_AT_96 = [
-    ("label", 0, "AboutVersion", 18, 16, 460, 22),
-    ("label", 0, "AboutDescription", 18, 42, 460, 72),
-    ("label", 0, "AboutSettingsFile", 18, 118, 460, 36),
-    ("link", 423, "AboutWebsite", 18, 158, 460, 22),
-    ("label", 0, "AboutComponents", 18, 186, 460, 46),
-    ("button", 421, "AboutOpenFolder", 18, 266, 236, 28),
-    ("button", 422, "AboutLicenses", 262, 266, 112, 28),
-    ("default", 1, "CloseButton", 382, 266, 96, 28),
+    ("label", ids.kNoControlId, "AboutVersion", 18, 16, 460, 22),
+    ("label", ids.kNoControlId, "AboutDescription", 18, 42, 460, 72),
+    ("label", ids.kNoControlId, "AboutSettingsFile", 18, 118, 460, 36),
+    ("link", ids.kWebsiteLinkId, "AboutWebsite", 18, 158, 460, 22),
+    ("label", ids.kNoControlId, "AboutComponents", 18, 186, 460, 46),
+    ("button", ids.kOpenSettingsFolderId, "AboutOpenFolder", 18, 266, 236, 28),
+    ("button", ids.kLicensesButtonId, "AboutLicenses", 262, 266, 112, 28),
+    ("default", ids.kAboutCloseId, "CloseButton", 382, 266, 96, 28),
 ]
 
 
@@ -173,6 +172,13 @@ def config_text(settings):
 
 DEFAULTS = dict(harness.DEFAULT_SETTINGS)
 
+BREAK_BOXES = (ids.kBreakIntervalId, ids.kBreakDurationId, ids.kBreakFadeId,
+               ids.kBlackoutWindowsId)
+# The boxes below the bedtime tick box, down to the hotkey list.
+BEDTIME_BOXES = (ids.kBedtimeTimeId, ids.kBedtimeFadeId, ids.kBedtimeAutoHideId,
+                 ids.kBedtimeReshowId, ids.kBedtimeReshowUntilId, ids.kHotkeyListId)
+PUSH_BUTTONS = (ids.kSaveButtonId, ids.kCloseButtonId, ids.kAboutButtonId)
+
 
 class DialogHostCase(harness.WineTestCase):
     """Starts the host beside the test's copy of Hushwell.exe, so that both see the same
@@ -193,7 +199,7 @@ class DialogHostCase(harness.WineTestCase):
         return window["hwnd"]
 
     def controls(self, hwnd):
-        return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != 0}
+        return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != ids.kNoControlId}
 
     def host_title(self):
         return self.wine.window_info(self.host_window)["title"]
@@ -276,56 +282,64 @@ class SettingsWindowAt96Dpi(DialogHostCase):
             bedtime_hotkey="ctrl+alt+w", break_enabled=False))
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        boxes = (402, 403, 404, 405, 407, 408, 409, 410, 411)
+        boxes = BREAK_BOXES + BEDTIME_BOXES[:-1]
         self.assertEqual([c[i]["text"] for i in boxes],
                          ["45", "90", "2.5", "23:30-00:15, 09:00-09:10", "07:05", "0.25", "0",
                           "15", "3"])
-        self.assertFalse(self.checked(c[401]["hwnd"]))
-        self.assertTrue(self.checked(c[406]["hwnd"]))
+        self.assertFalse(self.checked(c[ids.kBreakEnabledId]["hwnd"]))
+        self.assertTrue(self.checked(c[ids.kBedtimeEnabledId]["hwnd"]))
         # A stored hotkey that is a choice in other letter case adds no row.
-        self.assertEqual(self.wine.send_message(c[412]["hwnd"], CB_GETCOUNT), 9)
-        self.assertEqual(c[412]["text"], "Ctrl+Alt+W")
-        self.assertEqual(self.wine.send_message(c[415]["hwnd"], CB_GETCOUNT), 12)
-        self.assertEqual(c[415]["text"], message("en", "LanguageAutoItem"))
+        hotkeys, languages = c[ids.kHotkeyListId], c[ids.kLanguageListId]
+        self.assertEqual(self.wine.send_message(hotkeys["hwnd"], CB_GETCOUNT), 9)
+        self.assertEqual(hotkeys["text"], "Ctrl+Alt+W")
+        self.assertEqual(self.wine.send_message(languages["hwnd"], CB_GETCOUNT), 12)
+        self.assertEqual(languages["text"], message("en", "LanguageAutoItem"))
         # Breaks are off: their four boxes are disabled, everything else is not.
-        for control_id in (402, 403, 404, 405):
+        for control_id in BREAK_BOXES:
             self.assertFalse(c[control_id]["enabled"], control_id)
-        for control_id in (401, 406, 407, 408, 409, 410, 411, 412, 413, 415):
+        for control_id in ((ids.kBreakEnabledId, ids.kBedtimeEnabledId) + BEDTIME_BOXES
+                           + (ids.kStartWithWindowsId, ids.kLanguageListId)):
             self.assertTrue(c[control_id]["enabled"], control_id)
 
     def test_hotkey_outside_the_choices_is_row_zero_of_ten(self):
         self.wine.write_config(dict(DEFAULTS, bedtime_hotkey="Ctrl+Alt+K"))
         c = self.controls(self.open_settings())
-        self.assertEqual(self.wine.send_message(c[412]["hwnd"], CB_GETCOUNT), 10)
-        self.assertEqual(self.wine.send_message(c[412]["hwnd"], CB_GETCURSEL), 0)
-        self.assertEqual(c[412]["text"], "Ctrl+Alt+K")
+        hotkeys = c[ids.kHotkeyListId]
+        self.assertEqual(self.wine.send_message(hotkeys["hwnd"], CB_GETCOUNT), 10)
+        self.assertEqual(self.wine.send_message(hotkeys["hwnd"], CB_GETCURSEL), 0)
+        self.assertEqual(hotkeys["text"], "Ctrl+Alt+K")
 
     def test_unticking_a_group_disables_its_boxes_at_once(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wine.click(c[401]["hwnd"])
-        poll(lambda: not self.controls(hwnd)[402]["enabled"], message="break boxes disabled")
+        self.wine.click(c[ids.kBreakEnabledId]["hwnd"])
+        poll(lambda: not self.controls(hwnd)[ids.kBreakIntervalId]["enabled"],
+             message="break boxes disabled")
         now = self.controls(hwnd)
-        self.assertEqual([now[i]["enabled"] for i in (402, 403, 404, 405)], [False] * 4)
-        self.assertEqual([now[i]["enabled"] for i in range(406, 413)], [True] * 7)
+        self.assertEqual([now[i]["enabled"] for i in BREAK_BOXES], [False] * 4)
+        self.assertEqual([now[i]["enabled"] for i in (ids.kBedtimeEnabledId,) + BEDTIME_BOXES],
+                         [True] * 7)
 
-        self.wine.click(c[406]["hwnd"])
-        poll(lambda: not self.controls(hwnd)[412]["enabled"], message="bedtime boxes disabled")
+        self.wine.click(c[ids.kBedtimeEnabledId]["hwnd"])
+        poll(lambda: not self.controls(hwnd)[ids.kHotkeyListId]["enabled"],
+             message="bedtime boxes disabled")
         now = self.controls(hwnd)
-        self.assertEqual([now[i]["enabled"] for i in range(407, 413)], [False] * 6)
-        self.assertTrue(now[413]["enabled"] and now[415]["enabled"])
+        self.assertEqual([now[i]["enabled"] for i in BEDTIME_BOXES], [False] * 6)
+        self.assertTrue(now[ids.kStartWithWindowsId]["enabled"]
+                        and now[ids.kLanguageListId]["enabled"])
 
         # Disabled boxes are still read and checked on save.
-        self.wine.set_text(c[404]["hwnd"], "nan")
-        self.wine.click(c[1]["hwnd"])
+        self.wine.set_text(c[ids.kBreakFadeId]["hwnd"], "nan")
+        self.wine.click(c[ids.kSaveButtonId]["hwnd"])
         caption, text, box, _ = self.message_box()
         self.assertEqual(caption, formatted("en", "SettingsCheckCaption"))
         self.assertEqual(text, formatted("en", "FieldNotNumber",
                                          ("label", message("en", "FieldFade"))))
         self.dismiss(box)
 
-        self.wine.click(c[401]["hwnd"])
-        poll(lambda: self.controls(hwnd)[402]["enabled"], message="break boxes enabled again")
+        self.wine.click(c[ids.kBreakEnabledId]["hwnd"])
+        poll(lambda: self.controls(hwnd)[ids.kBreakIntervalId]["enabled"],
+             message="break boxes enabled again")
 
 
 class SettingsSave(DialogHostCase):
@@ -340,12 +354,15 @@ class SettingsSave(DialogHostCase):
         c = self.controls(hwnd)
         self.assertEqual(self.host_title(),
                          "Hushwell: break every 45 min, bedtime screen at 23:00")
-        for control_id, text in ((402, " 30 "), (403, "+60"), (404, "2,5"),
-                                 (405, "23:30-00:15; 9:05-9:10\r\n12:00-12:30"), (407, "7:30"),
-                                 (408, "1e1"), (409, "120"), (410, "0"), (411, "23")):
+        for control_id, text in ((ids.kBreakIntervalId, " 30 "), (ids.kBreakDurationId, "+60"),
+                                 (ids.kBreakFadeId, "2,5"),
+                                 (ids.kBlackoutWindowsId, "23:30-00:15; 9:05-9:10\r\n12:00-12:30"),
+                                 (ids.kBedtimeTimeId, "7:30"), (ids.kBedtimeFadeId, "1e1"),
+                                 (ids.kBedtimeAutoHideId, "120"), (ids.kBedtimeReshowId, "0"),
+                                 (ids.kBedtimeReshowUntilId, "23")):
             self.wine.set_text(c[control_id]["hwnd"], text)
-        self.wine.send_message(c[412]["hwnd"], CB_SETCURSEL, 3)
-        self.save_and_wait_hidden(hwnd, c[1]["hwnd"])
+        self.wine.send_message(c[ids.kHotkeyListId]["hwnd"], CB_SETCURSEL, 3)
+        self.save_and_wait_hidden(hwnd, c[ids.kSaveButtonId]["hwnd"])
 
         expected = dict(DEFAULTS, break_interval_minutes=30, break_duration_seconds=60,
                         break_fade_in_seconds=2.5,
@@ -368,12 +385,13 @@ class SettingsSave(DialogHostCase):
         self.assertIn(formatted("en", "CheckHotkey", ("hotkey", "Ctrl + Alt + Q")), lines)
 
         # Shown again: refilled from the live settings, in canonical form.
-        self.wine.post_message(self.host_window, WM_APP_SHOW_SETTINGS)
+        self.wine.post_message(self.host_window, app_messages.WM_APP_SHOW_SETTINGS)
         poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown again")
         again = self.controls(hwnd)
-        self.assertEqual(again[405]["text"], "23:30-00:15, 09:05-09:10, 12:00-12:30")
-        self.assertEqual(again[404]["text"], "2.5")
-        self.assertEqual(again[408]["text"], "10")
+        self.assertEqual(again[ids.kBlackoutWindowsId]["text"],
+                         "23:30-00:15, 09:05-09:10, 12:00-12:30")
+        self.assertEqual(again[ids.kBreakFadeId]["text"], "2.5")
+        self.assertEqual(again[ids.kBedtimeFadeId]["text"], "10")
 
     def test_field_errors_show_their_message_and_save_nothing(self):
         self.wine.write_config(DEFAULTS)
@@ -385,16 +403,17 @@ class SettingsSave(DialogHostCase):
         windows_label = message("en", "FieldWindows")
         seventeen = ", ".join("%02d:00-%02d:30" % (h, h) for h in range(17))
         cases = [
-            (402, "-5", interval), (402, "4.5", interval), (402, "4294967296", interval),
-            (402, "", interval), (402, "0", formatted("en", "BreakIntervalRange")),
-            (404, "nan", fade), (408, "inf", fade),
-            (405, "16:55 - 17:30", formatted(
+            (ids.kBreakIntervalId, "-5", interval), (ids.kBreakIntervalId, "4.5", interval),
+            (ids.kBreakIntervalId, "4294967296", interval), (ids.kBreakIntervalId, "", interval),
+            (ids.kBreakIntervalId, "0", formatted("en", "BreakIntervalRange")),
+            (ids.kBreakFadeId, "nan", fade), (ids.kBedtimeFadeId, "inf", fade),
+            (ids.kBlackoutWindowsId, "16:55 - 17:30", formatted(
                 "en", "FieldError", ("label", windows_label),
                 ("e", formatted("en", "WindowFormat", ("value", "16:55"))))),
-            (405, seventeen, formatted(
+            (ids.kBlackoutWindowsId, seventeen, formatted(
                 "en", "FieldError", ("label", windows_label),
                 ("e", formatted("en", "TooManyWindows", ("max", "16"))))),
-            (407, "24:00", formatted(
+            (ids.kBedtimeTimeId, "24:00", formatted(
                 "en", "FieldError", ("label", message("en", "FieldBedtime")),
                 ("e", formatted("en", "TimeRange", ("value", "24:00"))))),
         ]
@@ -402,7 +421,7 @@ class SettingsSave(DialogHostCase):
         for control_id, text, expected in cases:
             with self.subTest(box=control_id, text=text):
                 self.wine.set_text(c[control_id]["hwnd"], text)
-                self.wine.click(c[1]["hwnd"])
+                self.wine.click(c[ids.kSaveButtonId]["hwnd"])
                 caption, shown, box, owner = self.message_box()
                 self.assertEqual(caption, formatted("en", "SettingsCheckCaption"))
                 self.assertEqual(shown, expected)
@@ -425,8 +444,8 @@ class SettingsSave(DialogHostCase):
         pid = self.wine.window_info(hwnd)["pid"]
         blocker = os.path.join(self.wine.settings_dir, "config.json.%d.tmp" % pid)
         os.mkdir(blocker)
-        self.wine.set_text(c[402]["hwnd"], "20")
-        self.wine.click(c[1]["hwnd"])
+        self.wine.set_text(c[ids.kBreakIntervalId]["hwnd"], "20")
+        self.wine.click(c[ids.kSaveButtonId]["hwnd"])
         caption, text, box, owner = self.message_box()
         self.assertEqual(caption, formatted("en", "SaveErrorCaption"))
         self.assertTrue(text.startswith(formatted("en", "TempFileFailed", ("e", ""))), text)
@@ -437,7 +456,7 @@ class SettingsSave(DialogHostCase):
         self.assertIn("45 min", self.host_title())
 
         os.rmdir(blocker)
-        self.save_and_wait_hidden(hwnd, c[1]["hwnd"])
+        self.save_and_wait_hidden(hwnd, c[ids.kSaveButtonId]["hwnd"])
         self.assertEqual(self.wine.read_config(),
                          config_text(dict(DEFAULTS, break_interval_minutes=20)))
         poll(lambda: "20 min" in self.host_title(), message="applied after the second save")
@@ -445,24 +464,24 @@ class SettingsSave(DialogHostCase):
     def test_close_esc_and_the_close_box_only_hide(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        for close in (lambda: self.wine.click(c[2]["hwnd"]),
-                      lambda: self.wine.post_key(c[402]["hwnd"], "ESCAPE"),
+        for close in (lambda: self.wine.click(c[ids.kCloseButtonId]["hwnd"]),
+                      lambda: self.wine.post_key(c[ids.kBreakIntervalId]["hwnd"], "ESCAPE"),
                       lambda: self.wine.post_message(hwnd, WM_CLOSE)):
-            self.wine.set_text(c[402]["hwnd"], "99")
+            self.wine.set_text(c[ids.kBreakIntervalId]["hwnd"], "99")
             close()
             poll(lambda: not self.wine.window_info(hwnd)["visible"], message="hidden")
-            self.wine.post_message(self.host_window, WM_APP_SHOW_SETTINGS)
+            self.wine.post_message(self.host_window, app_messages.WM_APP_SHOW_SETTINGS)
             poll(lambda: self.wine.window_info(hwnd)["visible"], message="shown again")
             # Same window, fields refilled: the unsaved 99 is gone.
             self.assertEqual(self.wine.find_windows("HushwellSettingsWindow")[0]["hwnd"], hwnd)
-            self.assertEqual(self.controls(hwnd)[402]["text"], "45")
+            self.assertEqual(self.controls(hwnd)[ids.kBreakIntervalId]["text"], "45")
         self.assertIsNone(self.wine.read_config())
 
     def test_enter_saves(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wine.set_text(c[402]["hwnd"], "50")
-        self.wine.post_key(c[402]["hwnd"], "RETURN")
+        self.wine.set_text(c[ids.kBreakIntervalId]["hwnd"], "50")
+        self.wine.post_key(c[ids.kBreakIntervalId]["hwnd"], "RETURN")
         poll(lambda: not self.wine.window_info(hwnd)["visible"], message="saved and hidden")
         self.assertEqual(self.wine.read_config(),
                          config_text(dict(DEFAULTS, break_interval_minutes=50)))
@@ -472,8 +491,9 @@ BS_TYPEMASK = 0xF
 BS_DEFPUSHBUTTON = 1
 
 # The settings window's Tab order: every field from the top, then the buttons' row.
-SETTINGS_TAB_ORDER = [401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 415,
-                      414, 1, 2]
+SETTINGS_TAB_ORDER = [ids.kBreakEnabledId, *BREAK_BOXES, ids.kBedtimeEnabledId, *BEDTIME_BOXES,
+                      ids.kStartWithWindowsId, ids.kLanguageListId,
+                      ids.kAboutButtonId, ids.kSaveButtonId, ids.kCloseButtonId]
 
 
 class SettingsKeyboard(DialogHostCase):
@@ -488,33 +508,33 @@ class SettingsKeyboard(DialogHostCase):
     def default_looking(self, hwnd):
         """The ids of the push buttons that show the default-button border."""
         return [c["id"] for c in self.wine.children(hwnd)
-                if c["class"] == "Button" and c["id"] in (1, 2, 414)
+                if c["class"] == "Button" and c["id"] in PUSH_BUTTONS
                 and c["style"] & BS_TYPEMASK == BS_DEFPUSHBUTTON]
 
     def test_opens_with_the_focus_on_the_first_field_and_tab_keeps_save_the_default(self):
         hwnd = self.open_settings()
-        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        self.wait_for_focus(hwnd, ids.kBreakEnabledId, "focus on the first field")
         self.assertEqual(self.wine.focus(hwnd)["active"], hwnd)
-        self.assertEqual(self.default_looking(hwnd), [1])
+        self.assertEqual(self.default_looking(hwnd), [ids.kSaveButtonId])
         order = SETTINGS_TAB_ORDER[1:] + SETTINGS_TAB_ORDER[:2]
         for expected in order:
             with self.subTest(to=expected):
                 self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
                 self.wait_for_focus(hwnd, expected, "Tab to %d" % expected)
                 # A focused push button takes the default look; otherwise Save has it.
-                owner = expected if expected in (1, 2, 414) else 1
+                owner = expected if expected in PUSH_BUTTONS else ids.kSaveButtonId
                 poll(lambda: self.default_looking(hwnd) == [owner],
                      message="default look on %d" % owner)
 
     def test_enter_on_a_focused_button_presses_that_button(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wait_for_focus(hwnd, 401, "focus on the first field")
-        while self.focused_id(hwnd) != 414:
+        self.wait_for_focus(hwnd, ids.kBreakEnabledId, "focus on the first field")
+        while self.focused_id(hwnd) != ids.kAboutButtonId:
             self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
             poll(lambda: self.focused_id(hwnd) in SETTINGS_TAB_ORDER, message="Tab taken")
-        self.wine.set_text(c[402]["hwnd"], "50")
-        self.wine.post_key(c[414]["hwnd"], "RETURN")
+        self.wine.set_text(c[ids.kBreakIntervalId]["hwnd"], "50")
+        self.wine.post_key(c[ids.kAboutButtonId]["hwnd"], "RETURN")
         # "About…" opened, nothing was saved.
         self.wine.wait_for_window("HushwellAboutWindow")
         self.assertIsNone(self.wine.read_config())
@@ -522,10 +542,10 @@ class SettingsKeyboard(DialogHostCase):
     def test_the_focus_comes_back_after_switching_away(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wait_for_focus(hwnd, 401, "focus on the first field")
+        self.wait_for_focus(hwnd, ids.kBreakEnabledId, "focus on the first field")
         for _ in range(2):
             self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
-        self.wait_for_focus(hwnd, 403, "focus on the duration")
+        self.wait_for_focus(hwnd, ids.kBreakDurationId, "focus on the duration")
 
         # Another program's window takes the foreground.
         other = self.wine.start("--about", program=os.path.join(self.wine.exe_dir,
@@ -539,28 +559,31 @@ class SettingsKeyboard(DialogHostCase):
         rect = self.wine.window_info(hwnd)["rect"]
         self.wine.xdotool("mousemove", rect["left"] + 120, rect["top"] + 10, "click", "1")
         poll(lambda: self.wine.focus(hwnd)["active"] == hwnd, message="settings active again")
-        self.wait_for_focus(hwnd, 403, "focus back on the duration")
-        self.assertEqual(self.default_looking(hwnd), [1])
-        self.assertEqual(self.controls(hwnd)[403]["text"], c[403]["text"])
+        self.wait_for_focus(hwnd, ids.kBreakDurationId, "focus back on the duration")
+        self.assertEqual(self.default_looking(hwnd), [ids.kSaveButtonId])
+        self.assertEqual(self.controls(hwnd)[ids.kBreakDurationId]["text"],
+                         c[ids.kBreakDurationId]["text"])
         other.stop()
 
     def test_after_a_field_error_the_field_has_the_focus_and_its_text_selected(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        cases = [(409, "soon"), (402, "0"), (407, "24:00")]
+        cases = [(ids.kBedtimeAutoHideId, "soon"), (ids.kBreakIntervalId, "0"),
+                 (ids.kBedtimeTimeId, "24:00")]
         for control_id, text in cases:
             with self.subTest(box=control_id, text=text):
                 self.wine.set_text(c[control_id]["hwnd"], text)
-                self.wine.click(c[1]["hwnd"])
+                self.wine.click(c[ids.kSaveButtonId]["hwnd"])
                 _, _, box, _ = self.message_box()
                 self.dismiss(box)
                 self.wait_for_focus(hwnd, control_id, "focus on the faulty box")
                 focus = self.wine.focus(hwnd)
                 self.assertEqual((focus["selection_start"], focus["selection_end"]),
                                  (0, len(text)))
-                self.assertEqual(self.default_looking(hwnd), [1])
-                self.wine.set_text(c[control_id]["hwnd"], "45" if control_id == 402
-                                   else "23:00" if control_id == 407 else "0")
+                self.assertEqual(self.default_looking(hwnd), [ids.kSaveButtonId])
+                self.wine.set_text(c[control_id]["hwnd"],
+                                   "45" if control_id == ids.kBreakIntervalId
+                                   else "23:00" if control_id == ids.kBedtimeTimeId else "0")
 
 
 class LanguageChange(DialogHostCase):
@@ -569,8 +592,8 @@ class LanguageChange(DialogHostCase):
         self.wine.write_config(DEFAULTS)
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wine.send_message(c[415]["hwnd"], CB_SETCURSEL, 2)
-        self.wine.click(c[1]["hwnd"])
+        self.wine.send_message(c[ids.kLanguageListId]["hwnd"], CB_SETCURSEL, 2)
+        self.wine.click(c[ids.kSaveButtonId]["hwnd"])
         self.wine.wait_for_window("HushwellSettingsWindow", title=formatted("de", "SettingsTitle"))
         rebuilt = self.wine.find_windows("HushwellSettingsWindow")
         self.assertEqual(len(rebuilt), 1)
@@ -578,7 +601,7 @@ class LanguageChange(DialogHostCase):
         poll(lambda: self.wine.window_info(new)["visible"], message="German window shown")
         self.assertEqual(json.loads(self.wine.read_config())["language"], "de")
         self.expect_controls(new, SETTINGS_AT_96, language="de")
-        self.assertEqual(self.controls(new)[415]["text"], "Deutsch")
+        self.assertEqual(self.controls(new)[ids.kLanguageListId]["text"], "Deutsch")
         # The tooltip of the status update that the save posted is German too.
         poll(lambda: self.host_title() ==
              formatted("de", "TooltipStatus", ("parts", message("de", "ListSeparator").join([
@@ -590,7 +613,7 @@ class LanguageChange(DialogHostCase):
         self.wine.write_config(dict(DEFAULTS, language="DE"))
         hwnd = self.open_settings()
         self.assertEqual(self.wine.window_info(hwnd)["title"], formatted("de", "SettingsTitle"))
-        self.assertEqual(self.controls(hwnd)[415]["text"], "Deutsch")
+        self.assertEqual(self.controls(hwnd)[ids.kLanguageListId]["text"], "Deutsch")
 
 
 class AboutWindowAt96Dpi(DialogHostCase):
@@ -614,14 +637,14 @@ class AboutWindowAt96Dpi(DialogHostCase):
 
     def test_opens_with_the_focus_on_close(self):
         hwnd = self.open_about()
-        poll(lambda: self.wine.focus(hwnd)["id"] == 1, message="focus on Close")
+        poll(lambda: self.wine.focus(hwnd)["id"] == ids.kAboutCloseId, message="focus on Close")
         self.assertEqual(self.wine.focus(hwnd)["active"], hwnd)
 
     def test_esc_close_enter_and_the_close_box_close_it(self):
         hwnd = self.open_about()
         ways = [
             lambda h: self.wine.post_key(h, "ESCAPE"),
-            lambda h: self.wine.click(self.controls(h)[1]["hwnd"]),
+            lambda h: self.wine.click(self.controls(h)[ids.kAboutCloseId]["hwnd"]),
             lambda h: self.wine.post_key(h, "RETURN"),
             lambda h: self.wine.post_message(h, WM_CLOSE),
         ]
@@ -630,7 +653,7 @@ class AboutWindowAt96Dpi(DialogHostCase):
                 close(hwnd)
                 self.wine.wait_until_gone("HushwellAboutWindow")
                 self.assertTrue(self.host.running)
-                self.wine.post_message(self.host_window, WM_APP_SHOW_ABOUT)
+                self.wine.post_message(self.host_window, app_messages.WM_APP_SHOW_ABOUT)
                 hwnd = self.wine.wait_for_window("HushwellAboutWindow")["hwnd"]
 
     def test_exit_while_open_ends_the_program_with_its_exit_code(self):
@@ -641,7 +664,7 @@ class AboutWindowAt96Dpi(DialogHostCase):
 
     def test_opened_from_settings_it_is_owned_and_disables_the_owner(self):
         settings = self.open_settings()
-        self.wine.click(self.controls(settings)[414]["hwnd"])
+        self.wine.click(self.controls(settings)[ids.kAboutButtonId]["hwnd"])
         about = self.wine.wait_for_window("HushwellAboutWindow")["hwnd"]
         self.assertEqual(self.wine.window_info(about)["owner"], settings)
         poll(lambda: not self.wine.window_info(settings)["enabled"], message="owner disabled")
@@ -655,9 +678,9 @@ class AboutWindowAt96Dpi(DialogHostCase):
 
     def test_opened_while_settings_is_hidden_it_has_no_owner(self):
         settings = self.open_settings()
-        self.wine.click(self.controls(settings)[2]["hwnd"])
+        self.wine.click(self.controls(settings)[ids.kCloseButtonId]["hwnd"])
         poll(lambda: not self.wine.window_info(settings)["visible"], message="settings hidden")
-        self.wine.post_message(self.host_window, WM_APP_SHOW_ABOUT)
+        self.wine.post_message(self.host_window, app_messages.WM_APP_SHOW_ABOUT)
         about = self.wine.wait_for_window("HushwellAboutWindow")["hwnd"]
         self.assertEqual(self.wine.window_info(about)["owner"], 0)
 
@@ -671,7 +694,7 @@ class AboutWindowAt96Dpi(DialogHostCase):
     def test_open_settings_folder_in_user_mode_creates_it_first(self):
         hwnd = self.open_about("--shell-log")
         self.assertFalse(os.path.exists(self.wine.settings_dir))
-        self.wine.click(self.controls(hwnd)[421]["hwnd"])
+        self.wine.click(self.controls(hwnd)[ids.kOpenSettingsFolderId]["hwnd"])
         folder = self.settings_path_shown().rsplit("\\", 1)[0]
         self.assertEqual(poll(self.shell_log, message="shell request"), ["explore|" + folder])
         self.assertTrue(os.path.isdir(self.wine.settings_dir))
@@ -683,7 +706,7 @@ class AboutWindowAt96Dpi(DialogHostCase):
         program = harness.windows_path(self.wine.exe_dir)
         self.assertIn(formatted("en", "AboutSettingsFile", ("path", program + "\\config.json")),
                       texts)
-        self.wine.click(self.controls(hwnd)[421]["hwnd"])
+        self.wine.click(self.controls(hwnd)[ids.kOpenSettingsFolderId]["hwnd"])
         self.assertEqual(poll(self.shell_log, message="shell request"), ["explore|" + program])
         self.assertFalse(os.path.exists(self.wine.settings_dir))
 
@@ -694,7 +717,7 @@ class AboutWindowAt96Dpi(DialogHostCase):
             with open(os.path.join(folder, "THIRD_PARTY_LICENSES.txt"), "w") as f:
                 f.write("licences\n")
         hwnd = self.open_about("--shell-log")
-        self.wine.click(self.controls(hwnd)[422]["hwnd"])
+        self.wine.click(self.controls(hwnd)[ids.kLicensesButtonId]["hwnd"])
         program = harness.windows_path(self.wine.exe_dir)
         self.assertEqual(poll(self.shell_log, message="shell request"),
                          ["open|" + program + "\\THIRD_PARTY_LICENSES.txt"])
@@ -707,14 +730,14 @@ class AboutWindowAt96Dpi(DialogHostCase):
         # A folder with the file's name beside the program does not count.
         os.mkdir(os.path.join(self.wine.exe_dir, "THIRD_PARTY_LICENSES.txt"))
         hwnd = self.open_about("--shell-log")
-        self.wine.click(self.controls(hwnd)[422]["hwnd"])
+        self.wine.click(self.controls(hwnd)[ids.kLicensesButtonId]["hwnd"])
         program = harness.windows_path(self.wine.exe_dir)
         self.assertEqual(poll(self.shell_log, message="shell request"),
                          ["open|" + program + "\\assets\\THIRD_PARTY_LICENSES.txt"])
 
     def test_licenses_missing_gives_a_warning(self):
         hwnd = self.open_about("--shell-log")
-        self.wine.click(self.controls(hwnd)[422]["hwnd"])
+        self.wine.click(self.controls(hwnd)[ids.kLicensesButtonId]["hwnd"])
         caption, text, box, owner = self.message_box()
         self.assertEqual(caption, message("en", "AppName"))
         self.assertEqual(text, formatted("en", "LicensesMissing"))
@@ -724,7 +747,7 @@ class AboutWindowAt96Dpi(DialogHostCase):
 
     def test_the_link_asks_the_shell_to_open_the_web_page(self):
         hwnd = self.open_about("--shell-log")
-        link = self.controls(hwnd)[423]["hwnd"]
+        link = self.controls(hwnd)[ids.kWebsiteLinkId]["hwnd"]
         # A click on the address, which starts about 55 pixels into the control at 96 DPI.
         at = (10 << 16) | 100
         self.wine.post_message(link, WM_LBUTTONDOWN, MK_LBUTTON, at)
@@ -808,7 +831,7 @@ class SettingsOnALowScreen(DialogHostCase):
                                  (x, y, width))
                 if kind != "list":
                     self.assertEqual(rect["bottom"] - rect["top"], height)
-                is_button = control_id in (1, 2, 414)
+                is_button = control_id in PUSH_BUTTONS
                 self.assertEqual(child["parent"], hwnd if is_button else pane["hwnd"])
                 if is_button:
                     self.assertGreaterEqual(rect["top"], view["bottom"])
@@ -816,32 +839,33 @@ class SettingsOnALowScreen(DialogHostCase):
         self.wine.screenshot("settings-144-top")
 
         # Tab reaches every field, and each is then wholly inside the pane's view.
-        self.wait_for_focus(hwnd, 401)
+        self.wait_for_focus(hwnd, ids.kBreakEnabledId)
         for expected in SETTINGS_TAB_ORDER[1:]:
             with self.subTest(tab_to=expected):
                 self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
                 self.wait_for_focus(hwnd, expected)
                 rect = self.rect_of(hwnd, expected)
-                if expected in (1, 2, 414):
+                if expected in PUSH_BUTTONS:
                     self.assertGreaterEqual(rect["top"], view["bottom"])
                 else:
                     self.assertGreaterEqual(rect["top"], view["top"])
                     self.assertLessEqual(rect["bottom"], view["bottom"])
                     self.assertLessEqual(rect["right"], pane_client["right"])
         self.wine.screenshot("settings-144-bottom")
-        self.assertLess(self.rect_of(hwnd, 401)["top"], 0)  # scrolled away above
+        self.assertLess(self.rect_of(hwnd, ids.kBreakEnabledId)["top"], 0)  # scrolled away above
 
         # Tab from the last button wraps to the first field, and the view back to the top.
         self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
-        self.wait_for_focus(hwnd, 401)
-        poll(lambda: self.rect_of(hwnd, 401)["top"] >= view["top"], message="back at the top")
+        self.wait_for_focus(hwnd, ids.kBreakEnabledId)
+        poll(lambda: self.rect_of(hwnd, ids.kBreakEnabledId)["top"] >= view["top"],
+             message="back at the top")
         self.wine.post_key(self.wine.focus(hwnd)["focus"], "TAB")
-        self.wait_for_focus(hwnd, 402)
+        self.wait_for_focus(hwnd, ids.kBreakIntervalId)
 
         # Enter in a field of the pane still saves.
         c = self.controls(hwnd)
-        self.wine.set_text(c[402]["hwnd"], "50")
-        self.wine.post_key(c[402]["hwnd"], "RETURN")
+        self.wine.set_text(c[ids.kBreakIntervalId]["hwnd"], "50")
+        self.wine.post_key(c[ids.kBreakIntervalId]["hwnd"], "RETURN")
         poll(lambda: not self.wine.window_info(hwnd)["visible"], message="saved and hidden")
         self.assertEqual(json.loads(self.wine.read_config())["break_interval_minutes"], 50)
 
@@ -852,11 +876,12 @@ class SettingsOnALowScreen(DialogHostCase):
     def test_the_wheel_scrolls_the_fields_and_stops_at_the_ends(self):
         hwnd = self.open_settings()
         pane = self.pane_of(hwnd)["hwnd"]
-        top = self.rect_of(hwnd, 402)["top"]
+        top = self.rect_of(hwnd, ids.kBreakIntervalId)["top"]
         notch_down = ((-WHEEL_DELTA) & 0xFFFF) << 16
         self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
         # Three lines of 36 pixels a notch, the system's default.
-        poll(lambda: self.rect_of(hwnd, 402)["top"] == top - 3 * dpi_scale(144, 24),
+        poll(lambda: self.rect_of(hwnd, ids.kBreakIntervalId)["top"]
+             == top - 3 * dpi_scale(144, 24),
              message="scrolled by one notch")
         for _ in range(20):
             self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
@@ -864,20 +889,24 @@ class SettingsOnALowScreen(DialogHostCase):
         view_bottom = client["bottom"] - dpi_scale(144, 44)
         content = dpi_scale(144, 604) - dpi_scale(144, 44)
         # At the end the language box's row shows as at the bottom of a window that fits.
-        poll(lambda: self.rect_of(hwnd, 415)["top"] ==
-             settings_layout(144, 756, 906)[29][4] - (content - view_bottom),
+        language_top = next(row[4] for row in settings_layout(144, 756, 906)
+                            if row[1] == ids.kLanguageListId)
+        poll(lambda: self.rect_of(hwnd, ids.kLanguageListId)["top"] ==
+             language_top - (content - view_bottom),
              message="scrolled to the end")
         self.wine.post_message(pane, WM_MOUSEWHEEL, (WHEEL_DELTA * 30) << 16, 0)
-        poll(lambda: self.rect_of(hwnd, 402)["top"] == top, message="back at the top")
+        poll(lambda: self.rect_of(hwnd, ids.kBreakIntervalId)["top"] == top,
+             message="back at the top")
 
         # A window closed while scrolled opens again at its first field.
         self.wine.post_message(pane, WM_MOUSEWHEEL, notch_down, 0)
-        poll(lambda: self.rect_of(hwnd, 402)["top"] < top, message="scrolled down")
+        poll(lambda: self.rect_of(hwnd, ids.kBreakIntervalId)["top"] < top,
+             message="scrolled down")
         self.wine.post_message(hwnd, WM_CLOSE)
         poll(lambda: not self.wine.window_info(hwnd)["visible"], message="hidden")
-        self.wine.post_message(self.host_window, WM_APP_SHOW_SETTINGS)
+        self.wine.post_message(self.host_window, app_messages.WM_APP_SHOW_SETTINGS)
         poll(lambda: self.wine.window_info(hwnd)["visible"], message="shown again")
-        self.assertEqual(self.rect_of(hwnd, 402)["top"], top)
+        self.assertEqual(self.rect_of(hwnd, ids.kBreakIntervalId)["top"], top)
 
 
 class DialogWindowTestsOnADisplay(harness.WineTestCase):
@@ -890,8 +919,8 @@ class DialogWindowTestsOnADisplay(harness.WineTestCase):
 
 
 class LicencesFile(unittest.TestCase):
-    """THIRD_PARTY_LICENSES.txt ships beside the executable, and every catalogue's entry 76
-    names the components whose licences it holds."""
+    """THIRD_PARTY_LICENSES.txt ships beside the executable, and every catalogue's
+    AboutComponents entry names the components whose licences it holds."""
 
     SOURCE = os.path.join(harness.SOURCE_DIR, "THIRD_PARTY_LICENSES.txt")
     SHIPPED = os.path.join(os.path.dirname(harness.EXE), "THIRD_PARTY_LICENSES.txt")

@@ -8,13 +8,10 @@ import unittest
 
 import harness
 from harness import formatted, poll
+from source_names import app_messages
+from source_names import controls as ids
 
 WM_CLOSE = 0x0010
-WM_APP = 0x8000
-WM_APP_SHOW_SETTINGS = WM_APP + 5
-WM_APP_SHOW_ABOUT = WM_APP + 6
-WM_APP_TRAY_CALLBACK = WM_APP + 1
-WM_APP_TOGGLE_STARTUP = WM_APP + 8
 NIN_SELECT = 0x400
 CB_SETCURSEL = 0x014E
 BM_GETCHECK = 0x00F0
@@ -36,13 +33,13 @@ class TrayDialogs(harness.WineTestCase):
         return self.wine.window_info(self.tray_window)["title"]
 
     def open_settings(self):
-        self.wine.post_message(self.tray_window, WM_APP_SHOW_SETTINGS)
+        self.wine.post_message(self.tray_window, app_messages.WM_APP_SHOW_SETTINGS)
         hwnd = self.wine.wait_for_window("HushwellSettingsWindow", timeout=5.0)["hwnd"]
         poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown")
         return hwnd
 
     def controls(self, hwnd):
-        return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != 0}
+        return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != ids.kNoControlId}
 
     def test_a_second_start_shows_the_running_copys_settings_window(self):
         second = self.wine.run(timeout=20)
@@ -55,44 +52,45 @@ class TrayDialogs(harness.WineTestCase):
     def test_unsaved_edits_survive_a_tray_click_and_a_second_start(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wine.set_text(c[402]["hwnd"], "33")
-        self.wine.set_text(c[407]["hwnd"], "22:15")
+        self.wine.set_text(c[ids.kBreakIntervalId]["hwnd"], "33")
+        self.wine.set_text(c[ids.kBedtimeTimeId]["hwnd"], "22:15")
         # A left click on the icon, as the shell reports it with version 4; sent, so that
         # the request it posts is queued before the ones below.
-        self.wine.send_message(self.tray_window, WM_APP_TRAY_CALLBACK, 0, NIN_SELECT)
+        self.wine.send_message(self.tray_window, app_messages.WM_APP_TRAY_CALLBACK, 0, NIN_SELECT)
         self.assertEqual(self.wine.run(timeout=20).exit_code, 0)  # a second start
-        self.wine.post_message(self.tray_window, WM_APP_SHOW_SETTINGS)
+        self.wine.post_message(self.tray_window, app_messages.WM_APP_SHOW_SETTINGS)
         # Hidden only after every request before it in the queue was carried out.
         self.wine.post_message(hwnd, WM_CLOSE)
         poll(lambda: not self.wine.window_info(hwnd)["visible"], message="settings hidden")
         now = self.controls(hwnd)
-        self.assertEqual((now[402]["text"], now[407]["text"]), ("33", "22:15"))
+        self.assertEqual((now[ids.kBreakIntervalId]["text"], now[ids.kBedtimeTimeId]["text"]),
+                         ("33", "22:15"))
         self.assertEqual(self.wine.find_windows("HushwellSettingsWindow")[0]["hwnd"], hwnd)
 
         # A window that was hidden is filled from the live settings again.
-        self.wine.post_message(self.tray_window, WM_APP_TRAY_CALLBACK, 0, NIN_SELECT)
+        self.wine.post_message(self.tray_window, app_messages.WM_APP_TRAY_CALLBACK, 0, NIN_SELECT)
         poll(lambda: self.wine.window_info(hwnd)["visible"], message="settings shown again")
-        self.assertEqual(self.controls(hwnd)[402]["text"], "45")
+        self.assertEqual(self.controls(hwnd)[ids.kBreakIntervalId]["text"], "45")
 
     def test_start_with_windows_from_the_menu_shows_in_the_open_window(self):
         self.wine.reg_delete(RUN_KEY, "Hushwell")
         hwnd = self.open_settings()
-        box = self.controls(hwnd)[413]["hwnd"]
+        box = self.controls(hwnd)[ids.kStartWithWindowsId]["hwnd"]
         self.assertNotEqual(self.wine.send_message(box, BM_GETCHECK), BST_CHECKED)
-        self.wine.post_message(self.tray_window, WM_APP_TOGGLE_STARTUP)
+        self.wine.post_message(self.tray_window, app_messages.WM_APP_TOGGLE_STARTUP)
         poll(lambda: self.wine.send_message(box, BM_GETCHECK) == BST_CHECKED,
              message="check box ticked")
         self.assertIsNotNone(self.wine.reg_query(RUN_KEY, "Hushwell"))
         # A save now keeps what the menu chose.
-        self.wine.click(self.controls(hwnd)[1]["hwnd"])
+        self.wine.click(self.controls(hwnd)[ids.kSaveButtonId]["hwnd"])
         poll(lambda: not self.wine.window_info(hwnd)["visible"], message="saved")
         self.assertIsNotNone(self.wine.reg_query(RUN_KEY, "Hushwell"))
 
     def test_saving_deutsch_rebuilds_the_window_in_german(self):
         hwnd = self.open_settings()
         c = self.controls(hwnd)
-        self.wine.send_message(c[415]["hwnd"], CB_SETCURSEL, 2)
-        self.wine.click(c[1]["hwnd"])
+        self.wine.send_message(c[ids.kLanguageListId]["hwnd"], CB_SETCURSEL, 2)
+        self.wine.click(c[ids.kSaveButtonId]["hwnd"])
         german = self.wine.wait_for_window("HushwellSettingsWindow",
                                            title=formatted("de", "SettingsTitle"))
         self.assertEqual(len(self.wine.find_windows("HushwellSettingsWindow")), 1)
@@ -106,7 +104,7 @@ class TrayDialogs(harness.WineTestCase):
 
     def test_about_from_the_settings_window_is_owned_by_it(self):
         settings = self.open_settings()
-        self.wine.click(self.controls(settings)[414]["hwnd"])
+        self.wine.click(self.controls(settings)[ids.kAboutButtonId]["hwnd"])
         about = self.wine.wait_for_window("HushwellAboutWindow")["hwnd"]
         self.assertEqual(self.wine.window_info(about)["owner"], settings)
         poll(lambda: not self.wine.window_info(settings)["enabled"], message="owner disabled")
@@ -116,7 +114,7 @@ class TrayDialogs(harness.WineTestCase):
 
     def test_ending_the_program_while_about_is_open(self):
         self.open_settings()
-        self.wine.post_message(self.tray_window, WM_APP_SHOW_ABOUT)
+        self.wine.post_message(self.tray_window, app_messages.WM_APP_SHOW_ABOUT)
         self.wine.wait_for_window("HushwellAboutWindow")
         # The tray window's WM_CLOSE quits the loop the same way the menu's "Exit" does.
         self.wine.post_message(self.tray_window, WM_CLOSE)

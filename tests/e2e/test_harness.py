@@ -1,9 +1,14 @@
 """The harness itself: Xvfb with Wine's registry desktop, the test driver, real key presses
 and screenshots, proven on Wine's own Notepad before any screen test relies on them."""
 
+import os
+import re
+import tempfile
 import unittest
+from unittest import mock
 
 import harness
+import source_names
 from harness import poll
 
 WM_GETTEXTLENGTH = 0x000E
@@ -79,6 +84,72 @@ class LargeScreenTest(harness.WineTestCase):
         desktop = self.wine.window_info("desktop")
         self.assertEqual(desktop["rect"], {"left": 0, "top": 0, "right": 1920, "bottom": 1080})
         self.assertEqual(self.wine.screenshot().size, (1920, 1080))
+
+
+class SourceNamesTest(unittest.TestCase):
+    """The tests' ids come from the C++ sources; a constant that is renamed, or written in a
+    form the reader does not know, must stop the test that uses it, never give a number."""
+
+    HEADER = "\n".join([
+        "inline constexpr std::uint32_t kBase = 0x8000;  // WM_APP",
+        "inline constexpr std::uint32_t kShow = kBase + 5;",
+        "inline constexpr int kFieldId = 402;",
+        "constexpr UINT kReport = WM_APP + 40;",
+        "inline constexpr std::size_t kRows = 30u;",
+        'inline constexpr std::string_view kAddress = "https://example.test/";',
+        "inline constexpr int kLater = kUnknown + 1;",
+        "enum class Key : std::uint8_t {",
+        "    First = 0,",
+        "    // a comment",
+        "    Second = 1,",
+        "};",
+        "enum class Broken {",
+        "    Odd,",
+        "};",
+    ]) + "\n"
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        with open(os.path.join(folder.name, "names.h"), "w", encoding="utf-8") as f:
+            f.write(self.HEADER)
+        patch = mock.patch.object(source_names, "SOURCE_DIR", folder.name)
+        patch.start()
+        self.addCleanup(patch.stop)
+
+    def test_numbers_and_sums_are_read(self):
+        constants = source_names._Constants("names.h")
+        for name, value in (("kBase", 0x8000), ("kShow", 0x8005), ("kFieldId", 402),
+                            ("kReport", 0x8028), ("kRows", 30)):
+            with self.subTest(name=name):
+                self.assertEqual(constants[name], value)
+        self.assertEqual(constants.kFieldId, 402)
+
+    def test_a_name_without_a_number_fails_naming_it(self):
+        constants = source_names._Constants("names.h")
+        for name, says in (("kFieldID", "no constant named kFieldID"),
+                           ("kAddress", "kAddress = \"https://example.test/\" is not a number"),
+                           ("kLater", "kLater = kUnknown + 1 is not a number")):
+            with self.subTest(name=name):
+                with self.assertRaisesRegex(source_names.SourceNameError, re.escape(says)):
+                    getattr(constants, name)
+
+    def test_a_name_defined_twice_with_two_values_fails(self):
+        with open(os.path.join(source_names.SOURCE_DIR, "twice.h"), "w") as f:
+            f.write("constexpr int kId = 1;\nconstexpr int kId = 2;\n")
+        with self.assertRaisesRegex(source_names.SourceNameError, "kId is defined twice"):
+            source_names._Constants("twice.h")["kId"]
+
+    def test_enum_entries_are_read_and_an_unknown_form_fails(self):
+        keys = source_names._Enum("names.h", "Key")
+        self.assertEqual((keys["First"], keys["Second"]), (0, 1))
+        self.assertEqual(keys.names(), ["First", "Second"])
+        with self.assertRaisesRegex(source_names.SourceNameError, "no entry named Third"):
+            keys["Third"]
+        with self.assertRaisesRegex(source_names.SourceNameError, "'Odd,'"):
+            source_names._Enum("names.h", "Broken")["Odd"]
+        with self.assertRaisesRegex(source_names.SourceNameError, "no enum class Missing"):
+            source_names._Enum("names.h", "Missing")["First"]
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ import unittest
 
 import harness
 from harness import poll
+from source_names import app_messages
+from source_names import controls as ids
 from test_soak_tray import json_lines, probe_exe
 
 TRAY_CLASS = "HushwellTrayWindow"
@@ -31,10 +33,6 @@ BOX_CLASS = "#32770"
 WM_COMMAND = 0x0111
 WM_NULL = 0x0000
 WM_CLOSE = 0x0010
-WM_APP_SHOW_SETTINGS = 0x8005
-WM_APP_BREAK_NOW = 0x800A
-INTERVAL_ID = 402
-SAVE_ID = 1
 KILLED = 9  # the probe's TerminateProcess code; a crash would give 5
 
 SAVE_ROUNDS = int(os.environ.get("HUSHWELL_KILL_ROUNDS", "12"))
@@ -99,7 +97,7 @@ class KillTest(harness.WineTestCase):
 
     def open_settings(self, tray):
         """The settings window of the running tray and its fields by control id."""
-        self.wine.post_message(tray["hwnd"], WM_APP_SHOW_SETTINGS)
+        self.wine.post_message(tray["hwnd"], app_messages.WM_APP_SHOW_SETTINGS)
         window = self.wine.wait_for_window(SETTINGS_CLASS, timeout=15)
         poll(lambda: self.wine.window_info(window["hwnd"])["visible"],
              message="the settings window shown")
@@ -110,9 +108,9 @@ class KillTest(harness.WineTestCase):
         temporary file appears, kills the process with SIGKILL. Without a time, lets the
         save finish. How long the temporary file lived, in microseconds (None: not seen)."""
         window, fields = self.open_settings(tray)
-        self.assertTrue(self.wine.set_text(fields[INTERVAL_ID]["hwnd"], str(interval)))
-        poster = self.wine.start("post", window["hwnd"], WM_COMMAND, SAVE_ID,
-                                 fields[SAVE_ID]["hwnd"], program=harness.TESTDRIVER)
+        self.assertTrue(self.wine.set_text(fields[ids.kBreakIntervalId]["hwnd"], str(interval)))
+        poster = self.wine.start("post", window["hwnd"], WM_COMMAND, ids.kSaveButtonId,
+                                 fields[ids.kSaveButtonId]["hwnd"], program=harness.TESTDRIVER)
         appeared = gone = None
         deadline = time.perf_counter() + 20
         # A tight loop: the file lives for about a millisecond.
@@ -186,7 +184,7 @@ class KillTest(harness.WineTestCase):
         content = self.wine.read_config()
         process, tray = self.start_normally()
         for round_number in range(BREAK_ROUNDS):
-            self.wine.post_message(tray["hwnd"], WM_APP_BREAK_NOW)
+            self.wine.post_message(tray["hwnd"], app_messages.WM_APP_BREAK_NOW)
             self.wine.wait_for_window(OVERLAY_CLASS, timeout=15)
             # Anywhere in the five-second break: during the fade, the countdown, the end.
             delay = self.rng.randrange(4500000)
@@ -202,7 +200,7 @@ class KillTest(harness.WineTestCase):
             process, tray = self.start_normally()
             self.assertEqual(self.loaded_interval(), 45)
         # The program started after the last kill still shows a break when asked.
-        self.wine.post_message(tray["hwnd"], WM_APP_BREAK_NOW)
+        self.wine.post_message(tray["hwnd"], app_messages.WM_APP_BREAK_NOW)
         self.wine.wait_for_window(OVERLAY_CLASS, timeout=15)
         self.wine.wait_until_gone(OVERLAY_CLASS, timeout=15)
         self.assertEqual(self.leftovers(), [])

@@ -13,11 +13,11 @@ import unittest
 
 import harness
 from harness import poll
+from source_names import app_messages
 
 OVERLAY_CLASS = "HushwellOverlay"
 TRAY_CLASS = "HushwellTrayWindow"
 WM_CLOSE = 0x0010
-WM_APP_BREAK_NOW = 0x800A
 WITNESS = os.environ.get("HUSHWELL_INPUT_WITNESS",
                          os.path.join(harness.BUILD_DIR, "hushwell_input_witness.exe"))
 GRACE_SECONDS = 10.0
@@ -83,7 +83,7 @@ class BreakBlocksInputTest(InputBlockTestCase):
                                 "break_blackout_windows": [], "bedtime_enabled": False})
         tray = self.wine.start()
         window = self.wine.wait_for_window(TRAY_CLASS, timeout=30)
-        self.wine.post_message(window["hwnd"], WM_APP_BREAK_NOW)
+        self.wine.post_message(window["hwnd"], app_messages.WM_APP_BREAK_NOW)
         self.wine.wait_for_window(OVERLAY_CLASS, timeout=20)
         time.sleep(0.5)
         self.assert_input_swallowed(tray)

@@ -10,11 +10,11 @@ import time
 import unittest
 
 import harness
+from source_names import app_messages
 from test_soak_tray import (COUNTED, OVERLAY_CLASS, TRAY_CLASS, assert_memory_flat, json_lines,
                             linux_memory_kb, probe_exe)
 
 WM_CLOSE = 0x0010
-WM_APP_BREAK_NOW = 0x800A
 BREAKS = 10
 BREAK_SECONDS = 5
 
@@ -48,7 +48,7 @@ class BackToBackBreaksTest(harness.WineTestCase):
 
         after = []  # (seconds since the first request, probe figures, memory)
         for number in range(1, BREAKS + 1):
-            self.wine.post_message(window["hwnd"], WM_APP_BREAK_NOW)
+            self.wine.post_message(window["hwnd"], app_messages.WM_APP_BREAK_NOW)
             self.wine.wait_for_window(OVERLAY_CLASS, timeout=15)
             shown = time.monotonic()
             self.wine.wait_until_gone(OVERLAY_CLASS, timeout=BREAK_SECONDS + 15)

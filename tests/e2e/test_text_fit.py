@@ -14,10 +14,10 @@ import unittest
 
 import harness
 from harness import poll
+from source_names import dialog_host
 from test_dialogs import DialogHostCase
 
 WM_CLOSE = 0x0010
-WRITE_TEXT_FIT_REPORT = 0x8000 + 40
 REPORT_NAME = "text-fit.json"
 
 BS_TYPE_MASK = 0xF
@@ -89,7 +89,7 @@ class DialogTextsFit(DialogHostCase):
         host = self.start_host(*host_args)
         window = self.wine.wait_for_window(window_class, timeout=20)["hwnd"]
         poll(lambda: self.wine.window_info(window)["visible"], message="window shown")
-        self.wine.post_message(self.host_window, WRITE_TEXT_FIT_REPORT, window, 0)
+        self.wine.post_message(self.host_window, dialog_host.kWriteTextFitReport, window, 0)
         poll(lambda: os.path.exists(report_path), message="text fit report")
         with open(report_path, encoding="utf-8") as f:
             report = [json.loads(line) for line in f if line.strip()]

@@ -19,6 +19,7 @@ import unittest
 
 import harness
 from harness import fill, formatted, message, poll
+from source_names import app_messages, tray_shell
 
 TRAY_CLASS = "HushwellTrayWindow"
 OVERLAY_CLASS = "HushwellOverlay"
@@ -31,7 +32,6 @@ WM_QUERYENDSESSION = 0x0011
 WM_ENDSESSION = 0x0016
 WM_CONTEXTMENU = 0x007B
 WM_RBUTTONUP = 0x0205
-WM_APP_TRAY_CALLBACK = 0x8001
 
 # The three images' colours; the icon is shaded from 1.0 at the top to 0.86 at the bottom.
 GREEN = (27, 154, 98)
@@ -261,8 +261,9 @@ class TrayTestCase(harness.WineTestCase):
             tray = self.wine.wait_for_window(TRAY_CLASS)
             # Version 4 reports WM_CONTEXTMENU, the old behaviour WM_RBUTTONUP; the other
             # one is ignored or, arriving while the menu is up, finds it open already.
-            self.wine.post_message(tray["hwnd"], WM_APP_TRAY_CALLBACK, 0, WM_CONTEXTMENU)
-            self.wine.post_message(tray["hwnd"], WM_APP_TRAY_CALLBACK, 0, WM_RBUTTONUP)
+            callback = app_messages.WM_APP_TRAY_CALLBACK
+            self.wine.post_message(tray["hwnd"], callback, 0, WM_CONTEXTMENU)
+            self.wine.post_message(tray["hwnd"], callback, 0, WM_RBUTTONUP)
         menu = self.wine.wait_for_window(MENU_CLASS, timeout=10)
         rect = self.wine.window_info(menu["hwnd"])["rect"]
         result = {}
@@ -322,8 +323,9 @@ class FirstStartTest(TrayTestCase):
         self.assert_rows(rows, [True, True, False, False, False, False, False, False])
         self.assertFalse(self.checked(rows))
         # Another right click while the menu is up opens no second one.
-        self.wine.post_message(tray["hwnd"], WM_APP_TRAY_CALLBACK, 0, WM_CONTEXTMENU)
-        self.wine.post_message(tray["hwnd"], WM_APP_TRAY_CALLBACK, 0, WM_RBUTTONUP)
+        callback = app_messages.WM_APP_TRAY_CALLBACK
+        self.wine.post_message(tray["hwnd"], callback, 0, WM_CONTEXTMENU)
+        self.wine.post_message(tray["hwnd"], callback, 0, WM_RBUTTONUP)
         time.sleep(0.5)
         self.assertEqual(len(self.wine.find_windows(MENU_CLASS)), 1)
         clicked = time.monotonic()
@@ -406,7 +408,8 @@ class ShellEventsTest(TrayTestCase):
         self.tooltip(centre, expected)
 
         # What a restarting shell does: it forgets the icon, then announces itself.
-        self.assertEqual(self.probe("remove-icon", str(tray["hwnd"]), "1").exit_code, 0)
+        self.assertEqual(self.probe("remove-icon", str(tray["hwnd"]),
+                                    str(tray_shell.kTrayIconId)).exit_code, 0)
         poll(lambda: len(icon_pixels(self.wine.screenshot("lost"), GREEN)) < 5, timeout=10,
              message="the icon gone")
         self.assertEqual(self.probe("broadcast", "TaskbarCreated").exit_code, 0)
