@@ -48,7 +48,7 @@ import time
 import unicodedata
 import unittest
 
-from source_names import SOURCE_DIR, message_keys
+from source_names import SOURCE_DIR, controls, message_keys
 
 BUILD_DIR = os.path.join(SOURCE_DIR, "build", "mingw")
 EXE = os.environ.get("HUSHWELL_EXE", os.path.join(BUILD_DIR, "Hushwell.exe"))
@@ -712,6 +712,10 @@ class WineWorld:
 
     def children(self, hwnd):
         return self.driver("children", str(hwnd)).lines
+
+    def controls_by_id(self, hwnd):
+        """The child controls of `hwnd` that have an id (static texts have none), by id."""
+        return {c["id"]: c for c in self.children(hwnd) if c["id"] != controls.kNoControlId}
 
     def focus(self, hwnd):
         """The keyboard focus of the thread that owns `hwnd`: focus, active, id, class, and a

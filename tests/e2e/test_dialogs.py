@@ -199,7 +199,7 @@ class DialogHostCase(harness.WineTestCase):
         return window["hwnd"]
 
     def controls(self, hwnd):
-        return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != ids.kNoControlId}
+        return self.wine.controls_by_id(hwnd)
 
     def host_title(self):
         return self.wine.window_info(self.host_window)["title"]

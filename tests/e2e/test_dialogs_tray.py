@@ -39,7 +39,7 @@ class TrayDialogs(harness.WineTestCase):
         return hwnd
 
     def controls(self, hwnd):
-        return {c["id"]: c for c in self.wine.children(hwnd) if c["id"] != ids.kNoControlId}
+        return self.wine.controls_by_id(hwnd)
 
     def test_a_second_start_shows_the_running_copys_settings_window(self):
         second = self.wine.run(timeout=20)

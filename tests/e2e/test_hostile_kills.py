@@ -101,7 +101,7 @@ class KillTest(harness.WineTestCase):
         window = self.wine.wait_for_window(SETTINGS_CLASS, timeout=15)
         poll(lambda: self.wine.window_info(window["hwnd"])["visible"],
              message="the settings window shown")
-        return window, {c["id"]: c for c in self.wine.children(window["hwnd"]) if c["id"]}
+        return window, self.wine.controls_by_id(window["hwnd"])
 
     def save_and_kill(self, process, tray, interval, kill_after_us):
         """Types the interval, clicks Save and, `kill_after_us` microseconds after the
