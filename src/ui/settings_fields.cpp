@@ -181,94 +181,68 @@ int language_row_for(std::string_view language_setting) {
     return language ? static_cast<int>(*language) + 1 : 0;
 }
 
+namespace form_codecs {
+
+const FieldCodec kBlackoutWindows{
+    [](const Settings& s, const FormField& f, SettingsForm& form) {
+        form.*f.text = blackout_windows_text(s.break_blackout_windows);
+    },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        return store(read_blackout_windows_field(form.*f.text), s.break_blackout_windows);
+    },
+};
+
+const FieldCodec kBedtimeTime{
+    [](const Settings& s, const FormField& f, SettingsForm& form) { form.*f.text = s.bedtime_time; },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        return store(read_bedtime_field(form.*f.text), s.bedtime_time);
+    },
+};
+
+const FieldCodec kHotkeyList{
+    [](const Settings& s, const FormField& f, SettingsForm& form) {
+        HotkeyChoices choices = hotkey_choices_for(s.bedtime_hotkey);
+        form.*f.rows = std::move(choices.texts);
+        form.*f.row = choices.selected;
+    },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        s.bedtime_hotkey = hotkey_for_row(form.*f.rows, form.*f.row);
+        return success();
+    },
+};
+
+const FieldCodec kLanguageList{
+    [](const Settings& s, const FormField& f, SettingsForm& form) {
+        form.*f.rows = language_rows();
+        form.*f.row = language_row_for(s.language);
+    },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        s.language = language_setting_for_row(std::max(form.*f.row, 0));
+        return success();
+    },
+};
+
+}  // namespace form_codecs
+
+// A box stands for a setting exactly when it knows how to show and read it.
+static_assert(std::ranges::all_of(kSettingsFormFields, [](const FormField& field) {
+    return field.setting.has_value() == (field.codec != nullptr);
+}));
+
 SettingsForm settings_form_for(const Settings& settings, bool start_with_windows) {
     SettingsForm form;
-    form.break_enabled = settings.break_enabled;
-    form.break_interval = std::to_string(settings.break_interval_minutes);
-    form.break_duration = std::to_string(settings.break_duration_seconds);
-    form.break_fade_in = number_text(settings.break_fade_in_seconds);
-    form.blackout_windows = blackout_windows_text(settings.break_blackout_windows);
-    form.bedtime_enabled = settings.bedtime_enabled;
-    form.bedtime_time = settings.bedtime_time;
-    form.bedtime_fade = number_text(settings.bedtime_fade_seconds);
-    form.bedtime_auto_hide = std::to_string(settings.bedtime_auto_hide_seconds);
-    form.bedtime_reshow = std::to_string(settings.bedtime_reshow_minutes);
-    form.bedtime_reshow_until = std::to_string(settings.bedtime_reshow_until_hour);
-    HotkeyChoices hotkeys = hotkey_choices_for(settings.bedtime_hotkey);
-    form.hotkey_choices = std::move(hotkeys.texts);
-    form.hotkey_row = hotkeys.selected;
+    for (const FormField& field : kSettingsFormFields) {
+        if (field.codec != nullptr) field.codec->show(settings, field, form);
+    }
     form.start_with_windows = start_with_windows;
-    form.language_choices = language_rows();
-    form.language_row = language_row_for(settings.language);
     return form;
 }
-
-namespace {
-
-template <typename Value>
-Status take(Result<Value> read, Value& out) {
-    if (!read) return Error{read.error()};
-    out = std::move(read).value();
-    return success();
-}
-
-// A text box's value into its setting, or the message that its text is none.
-Status read_text_box(const FormField& field, const std::string& text, Settings& s) {
-    using F = SettingsField;
-    const MessageKey label = field.label;
-    switch (*field.setting) {
-        case F::BreakIntervalMinutes:
-            return take(read_integer_field(text, label), s.break_interval_minutes);
-        case F::BreakDurationSeconds:
-            return take(read_integer_field(text, label), s.break_duration_seconds);
-        case F::BreakFadeInSeconds:
-            return take(read_number_field(text, label), s.break_fade_in_seconds);
-        case F::BreakBlackoutWindows:
-            return take(read_blackout_windows_field(text), s.break_blackout_windows);
-        case F::BedtimeTime:
-            return take(read_bedtime_field(text), s.bedtime_time);
-        case F::BedtimeFadeSeconds:
-            return take(read_number_field(text, label), s.bedtime_fade_seconds);
-        case F::BedtimeAutoHideSeconds:
-            return take(read_integer_field(text, label), s.bedtime_auto_hide_seconds);
-        case F::BedtimeReshowMinutes:
-            return take(read_integer_field(text, label), s.bedtime_reshow_minutes);
-        case F::BedtimeReshowUntilHour:
-            return take(read_integer_field(text, label), s.bedtime_reshow_until_hour);
-        default:
-            return success();
-    }
-}
-
-// Check boxes and lists always hold a value.
-void read_choice(const FormField& field, const SettingsForm& form, Settings& s) {
-    switch (*field.setting) {
-        case SettingsField::BreakEnabled:
-            s.break_enabled = form.*field.flag;
-            break;
-        case SettingsField::BedtimeEnabled:
-            s.bedtime_enabled = form.*field.flag;
-            break;
-        case SettingsField::BedtimeHotkey:
-            s.bedtime_hotkey = hotkey_for_row(form.*field.rows, form.*field.row);
-            break;
-        case SettingsField::Language:
-            s.language = language_setting_for_row(std::max(form.*field.row, 0));
-            break;
-        default:
-            break;
-    }
-}
-
-}  // namespace
 
 SettingsFormReading read_settings_form(const SettingsForm& form) {
     Settings settings = default_settings();
     for (const FormField& field : kSettingsFormFields) {
-        if (!field.setting) continue;
-        if (field.control != ControlKind::TextBox) {
-            read_choice(field, form, settings);
-        } else if (Status read = read_text_box(field, form.*field.text, settings); !read) {
+        if (field.codec == nullptr) continue;
+        if (Status read = field.codec->read(form, field, settings); !read) {
             return {Error{read.error()}, field.id};
         }
     }

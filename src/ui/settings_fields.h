@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/result.h"
 #include "config/settings.h"
 #include "i18n/message_key.h"
@@ -80,42 +82,105 @@ struct SettingsForm {
     int language_row = -1;
 };
 
+struct FormField;
+
+// How one box stands for its setting, both ways: the live value printed into the form, and
+// the form read back into the setting, or the message that names the box when its text is
+// no value. Check boxes and lists always hold one.
+struct FieldCodec {
+    void (*show)(const Settings& settings, const FormField& field, SettingsForm& form);
+    Status (*read)(const SettingsForm& form, const FormField& field, Settings& settings);
+};
+
 // One box of the settings window: its control, where the form keeps its state, the group
-// check box that enables it, the label that names it in messages and the setting it is read
-// into (none for the start-up choice, which is no setting).
+// check box that enables it, the label that names it in messages, the setting it stands for
+// and how (none for the start-up choice, which is no setting).
 struct FormField {
     int id = kNoControlId;
     ControlKind control = ControlKind::TextBox;
     int enabled_by = kNoControlId;
     MessageKey label = MessageKey::AppName;
     std::optional<SettingsField> setting;
+    const FieldCodec* codec = nullptr;
     bool SettingsForm::*flag = nullptr;                      // a check box
     std::string SettingsForm::*text = nullptr;               // a text box
     std::vector<std::string> SettingsForm::*rows = nullptr;  // a drop-down list
     int SettingsForm::*row = nullptr;                        // its selected row
 };
 
+namespace form_codecs {
+
+template <typename Value>
+Status store(Result<Value> read, Value& out) {
+    if (!read) return Error{read.error()};
+    out = std::move(read).value();
+    return success();
+}
+
+template <bool Settings::*Value>
+inline constexpr FieldCodec kFlag{
+    [](const Settings& s, const FormField& f, SettingsForm& form) { form.*f.flag = s.*Value; },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        s.*Value = form.*f.flag;
+        return success();
+    },
+};
+
+template <std::uint32_t Settings::*Value>
+inline constexpr FieldCodec kWholeNumber{
+    [](const Settings& s, const FormField& f, SettingsForm& form) {
+        form.*f.text = std::to_string(s.*Value);
+    },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        return store(read_integer_field(form.*f.text, f.label), s.*Value);
+    },
+};
+
+template <double Settings::*Value>
+inline constexpr FieldCodec kDecimal{
+    [](const Settings& s, const FormField& f, SettingsForm& form) {
+        form.*f.text = number_text(s.*Value);
+    },
+    [](const SettingsForm& form, const FormField& f, Settings& s) {
+        return store(read_number_field(form.*f.text, f.label), s.*Value);
+    },
+};
+
+extern const FieldCodec kBlackoutWindows;
+extern const FieldCodec kBedtimeTime;
+extern const FieldCodec kHotkeyList;
+extern const FieldCodec kLanguageList;
+
+}  // namespace form_codecs
+
 constexpr FormField check_field(int id, bool SettingsForm::*flag,
-                                std::optional<SettingsField> setting) {
-    return {.id = id, .control = ControlKind::Check, .setting = setting, .flag = flag};
+                                std::optional<SettingsField> setting, const FieldCodec* codec) {
+    return {.id = id,
+            .control = ControlKind::Check,
+            .setting = setting,
+            .codec = codec,
+            .flag = flag};
 }
 
 constexpr FormField text_field(int id, int enabled_by, std::string SettingsForm::*text,
-                               MessageKey label, SettingsField setting) {
+                               MessageKey label, SettingsField setting, const FieldCodec* codec) {
     return {.id = id,
             .control = ControlKind::TextBox,
             .enabled_by = enabled_by,
             .label = label,
             .setting = setting,
+            .codec = codec,
             .text = text};
 }
 
 constexpr FormField list_field(int id, int enabled_by, std::vector<std::string> SettingsForm::*rows,
-                               int SettingsForm::*row, SettingsField setting) {
+                               int SettingsForm::*row, SettingsField setting,
+                               const FieldCodec* codec) {
     return {.id = id,
             .control = ControlKind::DropDownList,
             .enabled_by = enabled_by,
             .setting = setting,
+            .codec = codec,
             .rows = rows,
             .row = row};
 }
@@ -123,31 +188,41 @@ constexpr FormField list_field(int id, int enabled_by, std::vector<std::string> 
 // The boxes in the order the user sees them, which is the order they are read and checked
 // in, so that a message names the first box from the top that needs fixing.
 inline constexpr std::array<FormField, 14> kSettingsFormFields{{
-    check_field(kBreakEnabledId, &SettingsForm::break_enabled, SettingsField::BreakEnabled),
+    check_field(kBreakEnabledId, &SettingsForm::break_enabled, SettingsField::BreakEnabled,
+                &form_codecs::kFlag<&Settings::break_enabled>),
     text_field(kBreakIntervalId, kBreakEnabledId, &SettingsForm::break_interval,
-               MessageKey::FieldInterval, SettingsField::BreakIntervalMinutes),
+               MessageKey::FieldInterval, SettingsField::BreakIntervalMinutes,
+               &form_codecs::kWholeNumber<&Settings::break_interval_minutes>),
     text_field(kBreakDurationId, kBreakEnabledId, &SettingsForm::break_duration,
-               MessageKey::FieldDuration, SettingsField::BreakDurationSeconds),
+               MessageKey::FieldDuration, SettingsField::BreakDurationSeconds,
+               &form_codecs::kWholeNumber<&Settings::break_duration_seconds>),
     text_field(kBreakFadeId, kBreakEnabledId, &SettingsForm::break_fade_in, MessageKey::FieldFade,
-               SettingsField::BreakFadeInSeconds),
+               SettingsField::BreakFadeInSeconds,
+               &form_codecs::kDecimal<&Settings::break_fade_in_seconds>),
     text_field(kBlackoutWindowsId, kBreakEnabledId, &SettingsForm::blackout_windows,
-               MessageKey::FieldWindows, SettingsField::BreakBlackoutWindows),
-    check_field(kBedtimeEnabledId, &SettingsForm::bedtime_enabled, SettingsField::BedtimeEnabled),
+               MessageKey::FieldWindows, SettingsField::BreakBlackoutWindows,
+               &form_codecs::kBlackoutWindows),
+    check_field(kBedtimeEnabledId, &SettingsForm::bedtime_enabled, SettingsField::BedtimeEnabled,
+                &form_codecs::kFlag<&Settings::bedtime_enabled>),
     text_field(kBedtimeTimeId, kBedtimeEnabledId, &SettingsForm::bedtime_time,
-               MessageKey::FieldBedtime, SettingsField::BedtimeTime),
+               MessageKey::FieldBedtime, SettingsField::BedtimeTime, &form_codecs::kBedtimeTime),
     text_field(kBedtimeFadeId, kBedtimeEnabledId, &SettingsForm::bedtime_fade,
-               MessageKey::FieldFade, SettingsField::BedtimeFadeSeconds),
+               MessageKey::FieldFade, SettingsField::BedtimeFadeSeconds,
+               &form_codecs::kDecimal<&Settings::bedtime_fade_seconds>),
     text_field(kBedtimeAutoHideId, kBedtimeEnabledId, &SettingsForm::bedtime_auto_hide,
-               MessageKey::FieldAutoHide, SettingsField::BedtimeAutoHideSeconds),
+               MessageKey::FieldAutoHide, SettingsField::BedtimeAutoHideSeconds,
+               &form_codecs::kWholeNumber<&Settings::bedtime_auto_hide_seconds>),
     text_field(kBedtimeReshowId, kBedtimeEnabledId, &SettingsForm::bedtime_reshow,
-               MessageKey::FieldReshow, SettingsField::BedtimeReshowMinutes),
+               MessageKey::FieldReshow, SettingsField::BedtimeReshowMinutes,
+               &form_codecs::kWholeNumber<&Settings::bedtime_reshow_minutes>),
     text_field(kBedtimeReshowUntilId, kBedtimeEnabledId, &SettingsForm::bedtime_reshow_until,
-               MessageKey::FieldReshowUntil, SettingsField::BedtimeReshowUntilHour),
+               MessageKey::FieldReshowUntil, SettingsField::BedtimeReshowUntilHour,
+               &form_codecs::kWholeNumber<&Settings::bedtime_reshow_until_hour>),
     list_field(kHotkeyListId, kBedtimeEnabledId, &SettingsForm::hotkey_choices,
-               &SettingsForm::hotkey_row, SettingsField::BedtimeHotkey),
-    check_field(kStartWithWindowsId, &SettingsForm::start_with_windows, std::nullopt),
+               &SettingsForm::hotkey_row, SettingsField::BedtimeHotkey, &form_codecs::kHotkeyList),
+    check_field(kStartWithWindowsId, &SettingsForm::start_with_windows, std::nullopt, nullptr),
     list_field(kLanguageListId, kNoControlId, &SettingsForm::language_choices,
-               &SettingsForm::language_row, SettingsField::Language),
+               &SettingsForm::language_row, SettingsField::Language, &form_codecs::kLanguageList),
 }};
 
 SettingsForm settings_form_for(const Settings& settings, bool start_with_windows);
