@@ -49,7 +49,7 @@ enum class SettingsField : std::uint8_t {
     BedtimeHotkey,
     Language,
 };
-inline constexpr std::size_t kSettingsFieldCount = 13;
+inline constexpr std::size_t kSettingsFieldCount = static_cast<std::size_t>(SettingsField::Language) + 1;
 
 // The inclusive range of a numeric field and the message that states it. The seconds of a
 // fade take fractions within their range; every other numeric field is a whole number.

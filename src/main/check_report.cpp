@@ -61,9 +61,6 @@ int run_check(const CheckPlatform& platform) {
     if (const auto valid = validate_settings(settings); !valid) {
         return fail_with_error(platform, valid.error());
     }
-    if (const auto hotkey = parse_hotkey(settings.bedtime_hotkey); !hotkey) {
-        return fail_with_error(platform, hotkey.error());
-    }
     const ScreenSize screen = platform.screen_size();
     if (screen.width < 1 || screen.height < 1) {
         return fail_with_error(platform, message_text(MessageKey::CheckNoScreenMetrics));

@@ -14,8 +14,7 @@ namespace {
 constexpr std::uint32_t kLongestTestSeconds = 3600;
 
 int fail(const ScreenCommandPlatform& platform, MessageKey key) {
-    print_error(platform, format_message(key));
-    return kExitFailure;
+    return fail_with_error(platform, format_message(key));
 }
 
 MessageKey reason_message(CloseReason reason) {

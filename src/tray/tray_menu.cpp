@@ -17,10 +17,6 @@ TrayEventAction tray_event_action(std::uint32_t event, bool version4) {
     return TrayEventAction::None;
 }
 
-std::string menu_literal_text(std::string_view text) {
-    return double_ampersands(text);
-}
-
 std::vector<TrayMenuItem> tray_menu_items(std::string_view status_line, bool screen_up,
                                           bool startup_enabled) {
     const auto command = [](std::uint32_t id, MessageKey key) {
@@ -31,7 +27,8 @@ std::vector<TrayMenuItem> tray_menu_items(std::string_view status_line, bool scr
     };
     const auto header = [](std::string_view text) {
         TrayMenuItem item;
-        item.text = menu_literal_text(text);
+        // The status line is shown as it is, never with a mnemonic.
+        item.text = double_ampersands(text);
         item.grayed = true;
         return item;
     };

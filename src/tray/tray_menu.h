@@ -33,9 +33,6 @@ struct TrayMenuItem {
     bool operator==(const TrayMenuItem&) const = default;
 };
 
-// "&" shows as a mnemonic underline in a menu; doubled it shows as itself.
-std::string menu_literal_text(std::string_view text);
-
 // The eleven entries in order. `screen_up`: a break or bedtime screen is showing, so the two
 // "now" commands are greyed.
 std::vector<TrayMenuItem> tray_menu_items(std::string_view status_line, bool screen_up,

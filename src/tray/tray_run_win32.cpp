@@ -28,10 +28,6 @@ namespace hushwell::win32 {
 
 namespace {
 
-std::wstring wide_message(MessageKey key) {
-    return to_wide(format_message(key));
-}
-
 // The settings window, once created, lives until exit or until the language it was built
 // in is no longer the current one.
 struct SettingsWindowSlot {
@@ -125,10 +121,8 @@ private:
         }
         const Result<HWND> created = dialogs_.create_settings(data_.state, window_);
         if (!created) {
-            const std::string text =
-                format_message(MessageKey::SettingsWindowFailed, {{"e", created.error()}});
-            ::MessageBoxW(nullptr, to_wide(text).c_str(), wide_message(MessageKey::AppName).c_str(),
-                          MB_ICONERROR);
+            show_error_box(
+                format_message(MessageKey::SettingsWindowFailed, {{"e", created.error()}}));
             return;
         }
         settings_.window.reset(*created);

@@ -23,8 +23,6 @@ void copy_tooltip(NOTIFYICONDATAW& data, const std::u16string& tooltip) {
     data.szTip[units] = L'\0';
 }
 
-// The mandatory level of the process token: the last sub-authority of its label's SID, or
-// 0 when any query fails.
 // This process's token for queries; empty when it cannot be opened.
 UniqueKernelHandle query_process_token() {
     UniqueKernelHandle token;
@@ -35,6 +33,8 @@ UniqueKernelHandle query_process_token() {
     return token;
 }
 
+// The mandatory level of the process token: the last sub-authority of its label's SID, or
+// 0 when any query fails.
 std::uint32_t token_integrity_level() {
     const UniqueKernelHandle token = query_process_token();
     if (!token) return 0;

@@ -338,7 +338,7 @@ Result<HWND> create_settings_window(SettingsWindowOptions options) {
     UniqueWindow window(::CreateWindowExW(0, kSettingsWindowClass, title.c_str(),
                                           kSettingsWindowStyle, corner.x, corner.y, outer.width,
                                           outer.height, nullptr, nullptr, instance, &record));
-    if (!window) return Error{win32::win32_error_as_hresult_text(::GetLastError())};
+    if (!window) return Error{win32_error_as_hresult_text(::GetLastError())};
     SettingsWindowRecord& owned = *record_of(window.get());
     create_controls(window.get(), instance, owned, dpi, fit);
     fill_settings_window(owned);

@@ -59,7 +59,6 @@ TEST_F(BreakScreenTest, WatchdogThatCannotStartLeavesInputFree) {
     BreakScreen& s = make(90, 0);
     s.shown(nullptr);
     EXPECT_FALSE(system.input_blocked);
-    EXPECT_FALSE(system.input_blocked);
     EXPECT_EQ(log, (Log{"watchdog 90"}));
     s.tick(90.0, false, window);
     EXPECT_EQ(log, (Log{"watchdog 90", "destroy", "restore editor"}));
