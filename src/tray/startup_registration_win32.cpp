@@ -28,6 +28,7 @@ std::optional<std::wstring> read_run_value() {
     UniqueRegistryKey key;
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, key.put()) !=
         ERROR_SUCCESS) {
+        key.forget_failed_output();
         return std::nullopt;
     }
     DWORD type = 0;
@@ -63,7 +64,10 @@ Status set_startup_enabled(bool enable) {
         const LSTATUS opened =
             ::RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                               KEY_SET_VALUE, nullptr, key.put(), nullptr);
-        if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};
+        if (opened != ERROR_SUCCESS) {
+            key.forget_failed_output();
+            return Error{with_code(MessageKey::StartupKeyFailed, opened)};
+        }
         const auto exe = executable_path();
         if (!exe) return Error{format_message(MessageKey::ExePathFailed, {{"e", exe.error()}})};
         const std::wstring command = L"\"" + *exe + L"\"";
@@ -75,6 +79,7 @@ Status set_startup_enabled(bool enable) {
     }
     UniqueRegistryKey key;
     const LSTATUS opened = ::RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, key.put());
+    if (opened != ERROR_SUCCESS) key.forget_failed_output();
     if (opened == ERROR_FILE_NOT_FOUND) return success();
     if (opened != ERROR_SUCCESS) return Error{with_code(MessageKey::StartupKeyFailed, opened)};
     const LSTATUS deleted = ::RegDeleteValueW(key.get(), kValueName);

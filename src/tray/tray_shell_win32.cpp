@@ -27,8 +27,7 @@ void copy_tooltip(NOTIFYICONDATAW& data, const std::u16string& tooltip) {
 UniqueKernelHandle query_process_token() {
     UniqueKernelHandle token;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, token.put())) {
-        // Whatever a failed call left in the out-parameter is no handle of ours.
-        static_cast<void>(token.release());
+        token.forget_failed_output();
     }
     return token;
 }

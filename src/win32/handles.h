@@ -37,6 +37,9 @@ public:
         reset();
         return &handle_;
     }
+    // Forgets the value without closing it. Windows does not promise what a failed call leaves
+    // in its out-parameter, so whatever it left is no handle of ours.
+    void forget_failed_output() noexcept { handle_ = Traits::invalid(); }
 
 private:
     Handle handle_ = Traits::invalid();

@@ -24,7 +24,11 @@ std::string system_message(DWORD code) {
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(buffer.put()), 0, nullptr);
-    if (length == 0 || !buffer) return {};
+    if (length == 0) {
+        buffer.forget_failed_output();
+        return {};
+    }
+    if (!buffer) return {};
     const std::string text =
         from_wide(std::wstring_view(static_cast<const wchar_t*>(buffer.get()), length));
     return std::string(trim_white_space(text));
