@@ -224,11 +224,6 @@ const FieldCodec kLanguageList{
 
 }  // namespace form_codecs
 
-// A box stands for a setting exactly when it knows how to show and read it.
-static_assert(std::ranges::all_of(kSettingsFormFields, [](const FormField& field) {
-    return field.setting.has_value() == (field.codec != nullptr);
-}));
-
 SettingsForm settings_form_for(const Settings& settings, bool start_with_windows) {
     SettingsForm form;
     for (const FormField& field : kSettingsFormFields) {

@@ -416,6 +416,8 @@ TEST(SettingsFormFields, EveryInputControlIsOneFieldAndEverySettingIsReadOnce) {
         if (field.setting) {
             EXPECT_TRUE(settings.insert(*field.setting).second) << field.id;
         }
+        // A box that stands for a setting knows how to show and read it; the others do not.
+        EXPECT_EQ(field.codec != nullptr, field.setting.has_value()) << field.id;
         if (field.enabled_by != kNoControlId) {
             EXPECT_EQ(inputs[field.enabled_by], ControlKind::Check) << field.id;
         }
